@@ -1,0 +1,192 @@
+#include "tqvxml.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace TQVXml {
+namespace {
+
+bool isBlank(const QString &text)
+{
+    for (QChar c : text) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+// Drops comments and processing instructions, trims text nodes and drops the
+// ones left empty, through the whole subtree.
+void clean(QDomNode node)
+{
+    QDomNode child = node.firstChild();
+    while (!child.isNull()) {
+        QDomNode next = child.nextSibling();
+        if (child.isComment() || child.isProcessingInstruction()) {
+            node.removeChild(child);
+        } else if (child.isText() || child.isCDATASection()) {
+            // nodeValue, since toCharacterData() gives a null node for CDATA.
+            const QString value = child.nodeValue();
+            const QString trimmed = value.trimmed();
+            if (trimmed.isEmpty())
+                node.removeChild(child);
+            else if (trimmed.size() != value.size())
+                child.setNodeValue(trimmed);
+        } else if (child.isElement()) {
+            clean(child);
+        }
+        child = next;
+    }
+}
+
+// What stands at the top level of a text that QDomDocument refused: nothing
+// but declarations and comments, a single plain text, or something else.
+enum class TopLevel { Empty, PlainText, Invalid };
+
+TopLevel classifyUnparsed(const QString &text)
+{
+    if (isBlank(text))
+        return TopLevel::Empty;
+    if (!text.contains(QLatin1Char('<')))
+        return TopLevel::PlainText;
+    QXmlStreamReader reader(text);
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            return TopLevel::Invalid;
+        case QXmlStreamReader::Characters:
+            if (!reader.isWhitespace())
+                return TopLevel::Invalid;
+            break;
+        default:
+            break;
+        }
+    }
+    // Only a declaration, comments or processing instructions: an empty document.
+    return reader.error() == QXmlStreamReader::PrematureEndOfDocumentError
+                    || reader.error() == QXmlStreamReader::NoError
+            ? TopLevel::Empty
+            : TopLevel::Invalid;
+}
+
+Tree textTree(const QString &text)
+{
+    Tree tree;
+    tree.root = tree.document.createTextNode(text);
+    return tree;
+}
+
+using Namespaces = QList<std::pair<QString, QString>>; // prefix, uri
+
+void addNamespace(Namespaces &namespaces, const QString &prefix, const QString &uri)
+{
+    if (uri.isEmpty())
+        return;
+    for (const auto &ns : std::as_const(namespaces)) {
+        if (ns.first == prefix)
+            return;
+    }
+    namespaces.append({ prefix, uri });
+}
+
+void collectNamespaces(const QDomElement &element, Namespaces &namespaces)
+{
+    addNamespace(namespaces, element.prefix(), element.namespaceURI());
+    const QDomNamedNodeMap attributes = element.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomAttr attr = attributes.item(i).toAttr();
+        addNamespace(namespaces, attr.prefix(), attr.namespaceURI());
+    }
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
+        collectNamespaces(child, namespaces);
+}
+
+QString localName(const QDomNode &node)
+{
+    return node.localName().isEmpty() ? node.nodeName() : node.localName();
+}
+
+void writeElement(QXmlStreamWriter &writer, const QDomElement &element)
+{
+    if (element.namespaceURI().isEmpty())
+        writer.writeStartElement(element.tagName());
+    else
+        writer.writeStartElement(element.namespaceURI(), localName(element));
+    const QDomNamedNodeMap attributes = element.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomAttr attr = attributes.item(i).toAttr();
+        if (attr.namespaceURI().isEmpty())
+            writer.writeAttribute(attr.name(), attr.value());
+        else
+            writer.writeAttribute(attr.namespaceURI(), localName(attr), attr.value());
+    }
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isElement())
+            writeElement(writer, child.toElement());
+        else if (child.isCDATASection())
+            writer.writeCDATA(child.nodeValue());
+        else if (child.isText())
+            writer.writeCharacters(child.nodeValue());
+    }
+    writer.writeEndElement();
+}
+
+} // namespace
+
+std::optional<Tree> parse(const QString &text)
+{
+    Tree tree;
+    if (tree.document.setContent(text, true)) {
+        clean(tree.document);
+        tree.root = tree.document.documentElement();
+        return tree;
+    }
+    switch (classifyUnparsed(text)) {
+    case TopLevel::Empty:
+        return textTree(QString());
+    case TopLevel::PlainText:
+        return textTree(text.trimmed());
+    case TopLevel::Invalid:
+        break;
+    }
+    return std::nullopt;
+}
+
+QString write(const QDomElement &element)
+{
+    QString out;
+    if (element.isNull())
+        return out;
+    QXmlStreamWriter writer(&out);
+    writer.setAutoFormatting(false);
+    Namespaces namespaces;
+    collectNamespaces(element, namespaces);
+    // Declarations made before the start tag land on that start tag.
+    for (const auto &[prefix, uri] : std::as_const(namespaces)) {
+        if (prefix.isEmpty())
+            writer.writeDefaultNamespace(uri);
+        else
+            writer.writeNamespace(uri, prefix);
+    }
+    writeElement(writer, element);
+    return out;
+}
+
+Tree deepCopy(const QDomNode &node)
+{
+    Tree tree;
+    if (node.isNull())
+        return tree;
+    tree.root = tree.document.importNode(node, true);
+    if (tree.root.isElement())
+        tree.document.appendChild(tree.root);
+    return tree;
+}
+
+QString text(const QDomElement &element)
+{
+    return element.isNull() ? QString() : element.text();
+}
+
+} // namespace TQVXml

@@ -1,0 +1,64 @@
+#include "mysolvanenetwork.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QSslCertificate>
+
+Q_LOGGING_CATEGORY(lcNetwork, "mytarsel.net")
+
+namespace MySolvaneNetwork {
+
+void configure(QNetworkAccessManager *manager)
+{
+    manager->setTransferTimeout(IDLE_TIMEOUT_MS);
+    manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    manager->setStrictTransportSecurityEnabled(false);
+    // No credential prompt is ever answered: QNetworkAccessManager hands a 401
+    // back when nobody supplies credentials in authenticationRequired, and
+    // nothing here connects to it.
+}
+
+QNetworkAccessManager *sharedAccessManager()
+{
+    static QNetworkAccessManager *manager = [] {
+        auto *m = new QNetworkAccessManager(QCoreApplication::instance());
+        configure(m);
+        return m;
+    }();
+    return manager;
+}
+
+QSslConfiguration sslConfiguration()
+{
+    static const QSslConfiguration configuration = [] {
+        QSslConfiguration c = QSslConfiguration::defaultConfiguration();
+        c.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        const QString extra = qEnvironmentVariable("MYTARSEL_EXTRA_CA");
+        if (!extra.isEmpty()) {
+            const QList<QSslCertificate> certificates = QSslCertificate::fromPath(extra);
+            if (certificates.isEmpty())
+                qCWarning(lcNetwork) << "No certificate could be read from MYTARSEL_EXTRA_CA" << extra;
+            c.addCaCertificates(certificates);
+        }
+        return c;
+    }();
+    return configuration;
+}
+
+QNetworkRequest request(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setSslConfiguration(sslConfiguration());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute,
+                         QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setTransferTimeout(IDLE_TIMEOUT_MS);
+    return request;
+}
+
+} // namespace MySolvaneNetwork

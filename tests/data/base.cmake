@@ -1,0 +1,1 @@
+mytarsel_add_test(tst_tqvdata data/tst_tqvdata.cpp)

@@ -1,0 +1,1 @@
+mytarsel_add_test(tst_mysolvaneevent events/tst_mysolvaneevent.cpp)

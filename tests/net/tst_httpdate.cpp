@@ -1,0 +1,41 @@
+#include "net/httpdate.h"
+
+#include <QTest>
+
+class TestHttpDate : public QObject
+{
+    Q_OBJECT
+private slots:
+    void parse_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QDateTime>("expected");
+        const QDateTime t(QDate(2014, 8, 4), QTime(14, 51, 33), Qt::UTC);
+        QTest::newRow("GMT") << "Mon, 04 Aug 2014 14:51:33 GMT" << t;
+        QTest::newRow("numeric zone") << "Mon, 04 Aug 2014 16:51:33 +0200" << t;
+        QTest::newRow("negative zone") << "Mon, 04 Aug 2014 09:51:33 -0500" << t;
+        QTest::newRow("EDT") << "Mon, 04 Aug 2014 10:51:33 EDT" << t;
+        QTest::newRow("no day name") << "4 Aug 2014 14:51:33 UT" << t;
+        QTest::newRow("two-digit year") << "Mon, 04 Aug 14 14:51:33 GMT" << t;
+        QTest::newRow("no seconds") << "Mon, 04 Aug 2014 14:51 GMT" << t.addSecs(-33);
+        QTest::newRow("two headers: the second wins, even if earlier")
+                << "Tue, 05 Aug 2014 00:00:00 GMT, Mon, 04 Aug 2014 14:51:33 GMT" << t;
+        QTest::newRow("garbage") << "yesterday" << QDateTime();
+        QTest::newRow("bad month") << "Mon, 04 Foo 2014 14:51:33 GMT" << QDateTime();
+        QTest::newRow("bad day") << "Mon, 32 Aug 2014 14:51:33 GMT" << QDateTime();
+        QTest::newRow("empty") << "" << QDateTime();
+    }
+
+    void parse()
+    {
+        QFETCH(QString, value);
+        QFETCH(QDateTime, expected);
+        const QDateTime parsed = HttpDate::parse(value);
+        QCOMPARE(parsed.isValid(), expected.isValid());
+        if (expected.isValid())
+            QCOMPARE(parsed, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHttpDate)
+#include "tst_httpdate.moc"
