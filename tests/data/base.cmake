@@ -1,1 +1,9 @@
 mytarsel_add_test(tst_tqvdata data/tst_tqvdata.cpp)
+
+# The stored items, once with a keychain and once without one.
+mytarsel_add_test(tst_localstore data/tst_localstore.cpp)
+set_property(TEST tst_localstore APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=")
+add_test(NAME tst_localstore_keychain
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-keyring $<TARGET_FILE:tst_localstore>)
+set_tests_properties(tst_localstore_keychain PROPERTIES TIMEOUT 120
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MYTARSEL_EXPECT_KEYCHAIN=1")
