@@ -1,5 +1,7 @@
 #include "tqvxml.h"
 
+#include <algorithm>
+
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -113,9 +115,16 @@ void writeElement(QXmlStreamWriter &writer, const QDomElement &element)
         writer.writeStartElement(element.tagName());
     else
         writer.writeStartElement(element.namespaceURI(), localName(element));
+    // QDom keeps attributes in a hash, so their order changes from run to run;
+    // write them sorted by name so that the same tree always gives the same text.
     const QDomNamedNodeMap attributes = element.attributes();
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QDomAttr attr = attributes.item(i).toAttr();
+    QList<QDomAttr> sorted;
+    sorted.reserve(attributes.count());
+    for (int i = 0; i < attributes.count(); ++i)
+        sorted.append(attributes.item(i).toAttr());
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QDomAttr &a, const QDomAttr &b) { return a.name() < b.name(); });
+    for (const QDomAttr &attr : std::as_const(sorted)) {
         if (attr.namespaceURI().isEmpty())
             writer.writeAttribute(attr.name(), attr.value());
         else

@@ -105,7 +105,7 @@ private slots:
         const QString written = TQVXml::write(data.root().firstChildElement("config"));
         QCOMPARE(written,
                  QStringLiteral("<config xmlns:atom=\"http://www.w3.org/2005/Atom\">"
-                                "<atom:link rel=\"self\" href=\"https://h/systems/1/config\"/>"
+                                "<atom:link href=\"https://h/systems/1/config\" rel=\"self\"/>"
                                 "<mode>heat</mode><name>a &amp; &lt;b&gt;</name><empty/></config>"));
         // What was written reads back as the same element.
         TQVData again(written);
