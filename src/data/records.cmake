@@ -1,1 +1,8 @@
-# Sources of this part of the core: target_sources(mytarselcore PRIVATE ...)
+# System record and utility events record.
+target_sources(mytarselcore PRIVATE
+    ${CMAKE_CURRENT_SOURCE_DIR}/data/tqvsystemdata.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/data/tqvsystemdata.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/data/tqvsystemdata_properties.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/data/mysolvaneutilityeventsdata.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/data/mysolvaneutilityeventsdata.cpp
+)

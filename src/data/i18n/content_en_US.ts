@@ -1,0 +1,95 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>content</name>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="error2">
+        <source>The service could not be reached or refused the request. Please try again.</source>
+        <translation>The service could not be reached or refused the request. Please try again.</translation>
+    </message>
+    <message id="error3">
+        <source>Please enter your user name and password.</source>
+        <translation>Please enter your user name and password.</translation>
+    </message>
+    <message id="error4">
+        <source>Your account is locked. Please reset your password.</source>
+        <translation>Your account is locked. Please reset your password.</translation>
+    </message>
+    <message id="error5">
+        <source>Something went wrong. Please try again.</source>
+        <translation>Something went wrong. Please try again.</translation>
+    </message>
+    <message id="error8">
+        <source>None of your locations has a thermostat yet.</source>
+        <translation>None of your locations has a thermostat yet.</translation>
+    </message>
+    <message id="wake">
+        <source>Wake</source>
+        <translation>Wake</translation>
+    </message>
+    <message id="day">
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message id="eve">
+        <source>Evening</source>
+        <translation>Evening</translation>
+    </message>
+    <message id="sleep">
+        <source>Sleep</source>
+        <translation>Sleep</translation>
+    </message>
+    <message id="activityUnknown">
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message id="off">
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="on">
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message id="heat">
+        <source>Heat</source>
+        <translation>Heat</translation>
+    </message>
+    <message id="cool">
+        <source>Cool</source>
+        <translation>Cool</translation>
+    </message>
+    <message id="auto">
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message id="eheat">
+        <source>Emergency heat</source>
+        <translation>Emergency heat</translation>
+    </message>
+    <message id="hold">
+        <source>Hold</source>
+        <translation>Hold</translation>
+    </message>
+    <message id="holduntil1">
+        <source>Hold until</source>
+        <translation>Hold until</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,95 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>content</name>
+    <message id="ok">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message id="error2">
+        <source>The service could not be reached or refused the request. Please try again.</source>
+        <translation>No se pudo contactar con el servicio o este rechazó la solicitud. Inténtelo de nuevo.</translation>
+    </message>
+    <message id="error3">
+        <source>Please enter your user name and password.</source>
+        <translation>Introduzca su nombre de usuario y su contraseña.</translation>
+    </message>
+    <message id="error4">
+        <source>Your account is locked. Please reset your password.</source>
+        <translation>Su cuenta está bloqueada. Restablezca su contraseña.</translation>
+    </message>
+    <message id="error5">
+        <source>Something went wrong. Please try again.</source>
+        <translation>Se ha producido un error. Inténtelo de nuevo.</translation>
+    </message>
+    <message id="error8">
+        <source>None of your locations has a thermostat yet.</source>
+        <translation>Ninguna de sus ubicaciones tiene todavía un termostato.</translation>
+    </message>
+    <message id="wake">
+        <source>Wake</source>
+        <translation>Despertar</translation>
+    </message>
+    <message id="day">
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message id="eve">
+        <source>Evening</source>
+        <translation>Tarde</translation>
+    </message>
+    <message id="sleep">
+        <source>Sleep</source>
+        <translation>Dormir</translation>
+    </message>
+    <message id="activityUnknown">
+        <source>Schedule</source>
+        <translation>Programa</translation>
+    </message>
+    <message id="off">
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+    <message id="on">
+        <source>On</source>
+        <translation>Encendido</translation>
+    </message>
+    <message id="heat">
+        <source>Heat</source>
+        <translation>Calor</translation>
+    </message>
+    <message id="cool">
+        <source>Cool</source>
+        <translation>Frío</translation>
+    </message>
+    <message id="auto">
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message id="eheat">
+        <source>Emergency heat</source>
+        <translation>Calor de emergencia</translation>
+    </message>
+    <message id="hold">
+        <source>Hold</source>
+        <translation>Mantener</translation>
+    </message>
+    <message id="holduntil1">
+        <source>Hold until</source>
+        <translation>Mantener hasta</translation>
+    </message>
+</context>
+</TS>

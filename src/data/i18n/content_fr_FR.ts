@@ -1,0 +1,95 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>content</name>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message id="error2">
+        <source>The service could not be reached or refused the request. Please try again.</source>
+        <translation>Le service est injoignable ou a refusé la demande. Veuillez réessayer.</translation>
+    </message>
+    <message id="error3">
+        <source>Please enter your user name and password.</source>
+        <translation>Veuillez saisir votre nom d'utilisateur et votre mot de passe.</translation>
+    </message>
+    <message id="error4">
+        <source>Your account is locked. Please reset your password.</source>
+        <translation>Votre compte est verrouillé. Veuillez réinitialiser votre mot de passe.</translation>
+    </message>
+    <message id="error5">
+        <source>Something went wrong. Please try again.</source>
+        <translation>Une erreur s'est produite. Veuillez réessayer.</translation>
+    </message>
+    <message id="error8">
+        <source>None of your locations has a thermostat yet.</source>
+        <translation>Aucun de vos lieux n'a encore de thermostat.</translation>
+    </message>
+    <message id="wake">
+        <source>Wake</source>
+        <translation>Réveil</translation>
+    </message>
+    <message id="day">
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message id="eve">
+        <source>Evening</source>
+        <translation>Soirée</translation>
+    </message>
+    <message id="sleep">
+        <source>Sleep</source>
+        <translation>Nuit</translation>
+    </message>
+    <message id="activityUnknown">
+        <source>Schedule</source>
+        <translation>Programme</translation>
+    </message>
+    <message id="off">
+        <source>Off</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message id="on">
+        <source>On</source>
+        <translation>Marche</translation>
+    </message>
+    <message id="heat">
+        <source>Heat</source>
+        <translation>Chauffage</translation>
+    </message>
+    <message id="cool">
+        <source>Cool</source>
+        <translation>Climatisation</translation>
+    </message>
+    <message id="auto">
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message id="eheat">
+        <source>Emergency heat</source>
+        <translation>Chauffage d'urgence</translation>
+    </message>
+    <message id="hold">
+        <source>Hold</source>
+        <translation>Maintien</translation>
+    </message>
+    <message id="holduntil1">
+        <source>Hold until</source>
+        <translation>Maintien jusqu'à</translation>
+    </message>
+</context>
+</TS>
