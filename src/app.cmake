@@ -1,0 +1,1 @@
+# Sources of this part of the core: target_sources(mytarselcore PRIVATE ...), QML in MYTARSEL_QML_FILES

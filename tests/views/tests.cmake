@@ -1,0 +1,1 @@
+# mytarsel_add_test(...) lines of this folder
