@@ -3,7 +3,6 @@
 #include "data/model.h"
 #include "data/tqvxml.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -89,22 +88,42 @@ std::optional<int> strictClockMinutes(const QString &text)
     return match.capturedView(1).toInt() * 60 + match.capturedView(2).toInt();
 }
 
-// Minutes from midnight of a stored start time: hour and minutes are read as
-// numbers, so values past their range carry (as a clock reading of that day
-// would). Empty or unreadable texts give none.
-std::optional<int> storedClockMinutes(const QString &text)
+// One part of a stored "HH:MM" text: an optional sign and decimal digits.
+std::optional<qint64> storedClockPart(QStringView part)
 {
-    static const QRegularExpression pattern(
-            QRegularExpression::anchoredPattern(QStringLiteral("\\s*([0-9]{1,4})\\s*:\\s*([0-9]{1,4})\\s*")));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
+    part = part.trimmed();
+    qsizetype i = 0;
+    if (part.size() > 1 && (part.at(0) == QLatin1Char('+') || part.at(0) == QLatin1Char('-')))
+        i = 1;
+    if (i == part.size())
         return std::nullopt;
-    return match.capturedView(1).toInt() * 60 + match.capturedView(2).toInt();
+    for (qsizetype j = i; j < part.size(); ++j) {
+        if (part.at(j).unicode() < '0' || part.at(j).unicode() > '9')
+            return std::nullopt;
+    }
+    bool ok = false;
+    const int value = part.toInt(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
-QString clockText(int minutes)
+// Minutes from midnight of a stored start time, read as the model reads a
+// 24-hour time: hour and minutes are numbers, so values past their range
+// carry. Empty or unreadable texts give none.
+std::optional<qint64> storedClockMinutes(const QString &text)
 {
-    const int m = ((minutes % 1440) + 1440) % 1440;
+    const QList<QStringView> parts = QStringView(text).split(QLatin1Char(':'));
+    if (parts.size() != 2)
+        return std::nullopt;
+    const std::optional<qint64> hours = storedClockPart(parts.at(0));
+    const std::optional<qint64> minutes = storedClockPart(parts.at(1));
+    if (!hours || !minutes)
+        return std::nullopt;
+    return *hours * 60 + *minutes;
+}
+
+QString clockText(qint64 minutes)
+{
+    const int m = int(((minutes % 1440) + 1440) % 1440);
     return QStringLiteral("%1:%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
 }
 
@@ -639,8 +658,7 @@ QString TQVSystemData::getLocalizedZoneActivityFan(int index, const QString &act
     QString fan = getZoneActivityFan(index, activity);
     if (fan == FAN_MODE_OFF)
         fan = FAN_MODE_AUTO;
-    // The bundle "content" is the translation context "content".
-    return QCoreApplication::translate("content", fan.toUtf8().constData());
+    return Model::text(fan);
 }
 
 double TQVSystemData::getZoneHeatSetPoint(int index) const
@@ -713,8 +731,8 @@ void TQVSystemData::setZoneDayActivityTime(int index, const QString &day, const 
     // Bounds in minutes from the written day's midnight: a neighbour on the day
     // before counts from -1440, one on the day after from +1440, so every day
     // (daylight-saving days included) has the same bounds.
-    std::optional<int> lower;
-    std::optional<int> upper;
+    std::optional<qint64> lower;
+    std::optional<qint64> upper;
     const std::optional<int> dayNumber = wholeId(day);
     const std::optional<int> periodNumber = wholeId(activity);
     if (dayNumber && periodNumber) {
@@ -732,7 +750,7 @@ void TQVSystemData::setZoneDayActivityTime(int index, const QString &day, const 
             upper = *start - 15 + (nextOnOtherDay ? 1440 : 0);
     }
 
-    int written = *requested;
+    qint64 written = *requested;
     if (lower && written < *lower)
         written = *lower;
     else if (upper && written > *upper)

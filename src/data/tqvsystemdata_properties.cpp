@@ -1,6 +1,7 @@
 #include "tqvsystemdata.h"
 
 #include "data/model.h"
+#include "data/mysolvaneutilityeventsdata.h"
 #include "data/xmlvalueparsing.h"
 
 #include <algorithm>
@@ -458,11 +459,11 @@ TQVSystemData::getUtilityEventTemperatures(const QString &type, double heat, dou
     QString response;
     double offset = 0;
     UtilityEventTemperatures absolute;
-    if (type == QLatin1String("price")) {
+    if (type == MySolvaneUtilityEventsData::UTILITY_TYPE_PRICE) {
         response = utilityEventPriceResp();
         offset = utilityEventPriceOffset();
         absolute = { utilityEventPriceHtAbs(), utilityEventPriceClAbs() };
-    } else if (type == QLatin1String("demand")) {
+    } else if (type == MySolvaneUtilityEventsData::UTILITY_TYPE_DEMAND) {
         response = utilityEventDemandResp();
         offset = utilityEventDemandOffset();
         absolute = { utilityEventDemandHtAbs(), utilityEventDemandClAbs() };
