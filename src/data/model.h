@@ -190,6 +190,8 @@ private:
     static void loadIduStatus(bool initial);
     static void postConfig(const QString &url);
     static void setSystemData(const TQVSystemDataPtr &data);
+    // Enters or leaves demo mode, with its change notice.
+    static void setDemoMode(bool demo);
     static void passOnError(const MySolvaneEvent &event);
     static QString systemLink(const QString &relation);
     // The selected system's address from the locations document; empty without one.

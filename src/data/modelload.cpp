@@ -266,9 +266,17 @@ QString Model::selectedSystemUrl()
     return fixATOMLink(AtomLinks::firstHref(systemElement(s_locationIndex, s_systemIndex)));
 }
 
+void Model::setDemoMode(bool demo)
+{
+    if (demo == demoMode)
+        return;
+    demoMode = demo;
+    emit instance()->propertyChange(QStringLiteral("demoMode"), !demo, demo);
+}
+
 void Model::initData()
 {
-    demoMode = false;
+    setDemoMode(false);
     clearRecords();
     resetRetries();
     loadLocations(MySolvaneSession::apiURL + QStringLiteral("/users/")

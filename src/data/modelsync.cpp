@@ -86,7 +86,7 @@ void Model::postConfig(const QString &url)
                 const MySolvaneCallPtr written = MySolvaneCall::fromEvent(event);
                 lastSync = now();
                 lastSyncCall = written;
-                if (s_editCount != s_writtenEditCount && systemData) {
+                if (s_systemHasChanges && s_editCount != s_writtenEditCount && systemData) {
                     // Edits made while the write was under way go out at once,
                     // with the ETag of the write just answered.
                     postConfig(written->url());
@@ -94,7 +94,7 @@ void Model::postConfig(const QString &url)
                 }
                 isSyncing = false;
                 setSystemHasChanges(false);
-                instance()->dispatchEvent(event);
+                instance()->dispatchEvent(MySolvaneEvent::COMPLETE);
             },
             [](const MySolvaneEvent &event) {
                 isSyncing = false;
@@ -127,7 +127,7 @@ void Model::restoreSystemData()
 
 void Model::initDemoData()
 {
-    demoMode = true;
+    setDemoMode(true);
     locationsData = demoRecord<TQVData>("locations.xml");
     emit instance()->locationsDataChanged();
     setSystemData(demoRecord<TQVSystemData>("system.xml"));

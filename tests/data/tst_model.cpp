@@ -229,10 +229,17 @@ private slots:
     void demoModeCompletesSynchronously()
     {
         Model::setLocationIndex(0);
+        Model::demoMode = false;
         QSignalSpy complete(Model::instance(), &Model::complete);
+        QSignalSpy changes(Model::staticEventDispatcher(), &Model::propertyChange);
         Model::initDemoData();
         QCOMPARE(complete.count(), 1);
         QVERIFY(Model::demoMode);
+        const auto demoNotice = std::find_if(changes.cbegin(), changes.cend(), [](const QList<QVariant> &c) {
+            return c.at(0).toString() == u"demoMode";
+        });
+        QVERIFY(demoNotice != changes.cend());
+        QCOMPARE(demoNotice->at(2).toBool(), true);
         QVERIFY(Model::systemData && Model::systemStatusData && Model::systemIduConfigData
                 && Model::systemOduConfigData && Model::systemIduStatusData && Model::locationsData);
         QCOMPARE(Model::locationName(0), "Home");

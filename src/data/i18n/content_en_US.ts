@@ -91,5 +91,49 @@
         <source>Hold until</source>
         <translation>Hold until</translation>
     </message>
+    <message id="about2">
+        <source>© My Tarsel. All rights reserved.</source>
+        <translation>© My Tarsel. All rights reserved.</translation>
+    </message>
+    <message id="statusTimestampLabel">
+        <source>Last updated</source>
+        <translation>Last updated</translation>
+    </message>
+    <message id="locationMenu.locationFormat">
+        <source>Location: {0}</source>
+        <translation>Location: {0}</translation>
+    </message>
+    <message id="locationMenu.systemFormat">
+        <source>System: {0}</source>
+        <translation>System: {0}</translation>
+    </message>
+    <message id="zoneStatus.lat.format">
+        <source>Leaving air: {0}</source>
+        <translation>Leaving air: {0}</translation>
+    </message>
+    <message id="temperatureUnitsTitleUnitsF">
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message id="temperatureUnitsTitleUnitsC">
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message id="blankNumber">
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message id="low">
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message id="med">
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message id="high">
+        <source>High</source>
+        <translation>High</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,49 @@
         <source>Hold until</source>
         <translation>Mantener hasta</translation>
     </message>
+    <message id="about2">
+        <source>© My Tarsel. All rights reserved.</source>
+        <translation>© My Tarsel. Todos los derechos reservados.</translation>
+    </message>
+    <message id="statusTimestampLabel">
+        <source>Last updated</source>
+        <translation>Última actualización</translation>
+    </message>
+    <message id="locationMenu.locationFormat">
+        <source>Location: {0}</source>
+        <translation>Ubicación: {0}</translation>
+    </message>
+    <message id="locationMenu.systemFormat">
+        <source>System: {0}</source>
+        <translation>Sistema: {0}</translation>
+    </message>
+    <message id="zoneStatus.lat.format">
+        <source>Leaving air: {0}</source>
+        <translation>Aire de salida: {0}</translation>
+    </message>
+    <message id="temperatureUnitsTitleUnitsF">
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message id="temperatureUnitsTitleUnitsC">
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message id="blankNumber">
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message id="low">
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message id="med">
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message id="high">
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
 </context>
 </TS>

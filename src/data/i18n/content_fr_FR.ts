@@ -91,5 +91,49 @@
         <source>Hold until</source>
         <translation>Maintien jusqu'à</translation>
     </message>
+    <message id="about2">
+        <source>© My Tarsel. All rights reserved.</source>
+        <translation>© My Tarsel. Tous droits réservés.</translation>
+    </message>
+    <message id="statusTimestampLabel">
+        <source>Last updated</source>
+        <translation>Dernière mise à jour</translation>
+    </message>
+    <message id="locationMenu.locationFormat">
+        <source>Location: {0}</source>
+        <translation>Lieu : {0}</translation>
+    </message>
+    <message id="locationMenu.systemFormat">
+        <source>System: {0}</source>
+        <translation>Système : {0}</translation>
+    </message>
+    <message id="zoneStatus.lat.format">
+        <source>Leaving air: {0}</source>
+        <translation>Air soufflé : {0}</translation>
+    </message>
+    <message id="temperatureUnitsTitleUnitsF">
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message id="temperatureUnitsTitleUnitsC">
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message id="blankNumber">
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message id="low">
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message id="med">
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message id="high">
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
 </context>
 </TS>
