@@ -25,6 +25,22 @@ bool isStatusError(QNetworkReply::NetworkError error)
                 && error <= QNetworkReply::UnknownServerError);
 }
 
+// The last of the entity tags a repeated ETag header arrived joined into
+// (", " between them, outside their quotes); a single value stays exactly as
+// received.
+QByteArray lastEntityTag(const QByteArray &value)
+{
+    qsizetype start = 0;
+    bool quoted = false;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value.at(i) == '"')
+            quoted = !quoted;
+        else if (!quoted && value.at(i) == ',' && i + 1 < value.size() && value.at(i + 1) == ' ')
+            start = i + 2;
+    }
+    return value.mid(start);
+}
+
 QByteArray formBody(const MySolvaneCall::FormFields &fields)
 {
     QByteArray body;
@@ -127,13 +143,13 @@ void MySolvaneCallDelegate::loaderHTTPStatusHandler()
 void MySolvaneCallDelegate::loaderHTTPResponseStatusHandler()
 {
     // Header names in any letter case; a repeated header arrives joined with
-    // ", ", and its later value counts.
+    // ", ", and its later value counts (HttpDate::parse takes the last date).
     for (const auto &[name, value] : m_loader->rawHeaderPairs()) {
         const QByteArray lower = name.toLower();
         if (lower == "date")
             m_call->setTimestamp(HttpDate::parse(QString::fromLatin1(value)));
         else if (lower == "etag")
-            m_call->setEtag(QString::fromLatin1(value));
+            m_call->setEtag(QString::fromLatin1(lastEntityTag(value)));
     }
 }
 

@@ -40,24 +40,26 @@ QDateTime parse(const QString &value)
             R"((\d{1,2}):(\d{2})(?::(\d{2}))?\s+([A-Za-z]{1,3}|[+-]\d{4}))"));
     static const QStringList months = { "jan", "feb", "mar", "apr", "may", "jun",
                                         "jul", "aug", "sep", "oct", "nov", "dec" };
-    QDateTime result;
+    // The last date decides: a repeated header's later value wins, and when
+    // that value does not read as a date there is no time at all.
+    QRegularExpressionMatch last;
     auto it = re.globalMatch(value);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        const int month = months.indexOf(m.captured(2).toLower()) + 1;
-        int year = m.captured(3).toInt();
-        if (m.captured(3).size() == 2)
-            year += year < 50 ? 2000 : 1900;
-        bool zoneOk = false;
-        const int offset = zoneOffsetSeconds(m.captured(7), &zoneOk);
-        const QDate date(year, month, m.captured(1).toInt());
-        const QTime time(m.captured(4).toInt(), m.captured(5).toInt(),
-                         m.captured(6).isEmpty() ? 0 : m.captured(6).toInt());
-        if (month == 0 || !zoneOk || !date.isValid() || !time.isValid())
-            continue;
-        result = QDateTime(date, time, Qt::OffsetFromUTC, offset).toUTC();
-    }
-    return result;
+    while (it.hasNext())
+        last = it.next();
+    if (!last.hasMatch() || !QStringView(value).mid(last.capturedEnd()).trimmed().isEmpty())
+        return QDateTime();
+    const int month = months.indexOf(last.captured(2).toLower()) + 1;
+    int year = last.captured(3).toInt();
+    if (last.captured(3).size() == 2)
+        year += year < 50 ? 2000 : 1900;
+    bool zoneOk = false;
+    const int offset = zoneOffsetSeconds(last.captured(7), &zoneOk);
+    const QDate date(year, month, last.captured(1).toInt());
+    const QTime time(last.captured(4).toInt(), last.captured(5).toInt(),
+                     last.captured(6).isEmpty() ? 0 : last.captured(6).toInt());
+    if (month == 0 || !zoneOk || !date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::OffsetFromUTC, offset).toUTC();
 }
 
 } // namespace HttpDate

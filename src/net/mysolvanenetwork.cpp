@@ -20,14 +20,29 @@ void configure(QNetworkAccessManager *manager)
     // nothing here connects to it.
 }
 
+namespace {
+
+QNetworkAccessManager *g_sharedManager = nullptr;
+
+// The manager's HTTP thread closes its cached TLS connections when it ends,
+// and that needs the application object: so the manager goes while the
+// application still exists (as a child of it, it would go only afterwards).
+void dropSharedAccessManager()
+{
+    delete g_sharedManager;
+    g_sharedManager = nullptr;
+}
+
+} // namespace
+
 QNetworkAccessManager *sharedAccessManager()
 {
-    static QNetworkAccessManager *manager = [] {
-        auto *m = new QNetworkAccessManager(QCoreApplication::instance());
-        configure(m);
-        return m;
-    }();
-    return manager;
+    if (!g_sharedManager) {
+        g_sharedManager = new QNetworkAccessManager;
+        configure(g_sharedManager);
+        qAddPostRoutine(dropSharedAccessManager);
+    }
+    return g_sharedManager;
 }
 
 QSslConfiguration sslConfiguration()

@@ -9,6 +9,7 @@
 #include <QLoggingCategory>
 #include <QMessageAuthenticationCode>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QXmlStreamWriter>
 
@@ -101,9 +102,12 @@ MySolvaneSession::MySolvaneSession(QNetworkAccessManager *manager, QObject *pare
 
 MySolvaneSession *MySolvaneSession::instance()
 {
-    static MySolvaneSession *session =
-            new MySolvaneSession(MySolvaneNetwork::sharedAccessManager(),
-                                 MySolvaneNetwork::sharedAccessManager());
+    // Owned by the shared access manager, which goes at the application's end.
+    static QPointer<MySolvaneSession> session;
+    if (!session) {
+        QNetworkAccessManager *manager = MySolvaneNetwork::sharedAccessManager();
+        session = new MySolvaneSession(manager, manager);
+    }
     return session;
 }
 

@@ -85,15 +85,28 @@ private slots:
 
     void settingATreeRunsTheHookAndNotifies()
     {
-        TQVData data;
+        // Counts the runs of the hook and what tree it saw.
+        struct Record : TQVData
+        {
+            int runs = 0;
+            QString seen;
+            void parseXML() override
+            {
+                ++runs;
+                seen = root().tagName();
+            }
+        } data;
         QVERIFY(data.xml().isText());
         QSignalSpy spy(&data, &TQVData::xmlChanged);
         TQVData other(QStringLiteral("<system/>"));
         data.setXml(other.xml());
         QCOMPARE(spy.count(), 1);
+        QCOMPARE(data.runs, 1);
+        QCOMPARE(data.seen, "system"); // the new tree is in place when the hook runs
         QCOMPARE(data.root().tagName(), "system");
         data.setXml(other.xml()); // the same tree again: nothing
         QCOMPARE(spy.count(), 1);
+        QCOMPARE(data.runs, 1);
     }
 
     void writerDeclaresNamespacesOnTheWrittenElement()

@@ -20,6 +20,10 @@ private slots:
         QTest::newRow("no seconds") << "Mon, 04 Aug 2014 14:51 GMT" << t.addSecs(-33);
         QTest::newRow("two headers: the second wins, even if earlier")
                 << "Tue, 05 Aug 2014 00:00:00 GMT, Mon, 04 Aug 2014 14:51:33 GMT" << t;
+        QTest::newRow("two headers: an unreadable second one leaves no time")
+                << "Mon, 04 Aug 2014 14:51:33 GMT, yesterday" << QDateTime();
+        QTest::newRow("two headers: the second's bad month leaves no time")
+                << "Mon, 04 Aug 2014 14:51:33 GMT, Mon, 04 Foo 2014 14:51:33 GMT" << QDateTime();
         QTest::newRow("garbage") << "yesterday" << QDateTime();
         QTest::newRow("bad month") << "Mon, 04 Foo 2014 14:51:33 GMT" << QDateTime();
         QTest::newRow("bad day") << "Mon, 32 Aug 2014 14:51:33 GMT" << QDateTime();
