@@ -1,1 +1,35 @@
 # Sources of this part of the core: target_sources(mytarselcore PRIVATE ...)
+# The application's own controls, the message pop-up, the busy indicator, the
+# screen analytics record and the skins these controls bear.
+target_sources(mytarselcore PRIVATE
+    components/alertpopupcontainer.h components/alertpopupcontainer.cpp
+    components/tqvtimer.h components/tqvtimer.cpp
+    components/tqvsetpointeditor.h components/tqvsetpointeditor.cpp
+    components/tqvtempsetpointeditor.h
+    components/floatingpointlabel.h components/floatingpointlabel.cpp
+    components/popovertileitemrenderer.h components/popovertileitemrenderer.cpp
+    skins/popovertileskin.h skins/popovertileskin.cpp
+    analytics/analyticsviewdata.h analytics/analyticsviewdata.cpp
+)
+# The QML type registrations include the headers of QML_ELEMENT classes by
+# their file names alone.
+target_include_directories(mytarselcore PRIVATE
+    ${CMAKE_CURRENT_SOURCE_DIR}/components
+    ${CMAKE_CURRENT_SOURCE_DIR}/managers
+    ${CMAKE_CURRENT_SOURCE_DIR}/analytics
+    ${CMAKE_CURRENT_SOURCE_DIR}/skins)
+list(APPEND MYTARSEL_QML_FILES
+    components/BusyIndicatorContainer.qml
+    components/MessagePopup.qml
+    components/PopupLayer.qml
+    components/SplitDecimalLabel.qml
+    components/ValueStepper.qml
+    components/ChooserCell.qml
+    skins/ChooserGrid.qml
+    skins/TQVSetpointArrowButtonSkin.qml
+    skins/TQVSetpointUpButtonSkin.qml
+    skins/TQVSetpointDownButtonSkin.qml
+    skins/TQVSetpointUpRedButtonSkin.qml
+    skins/TQVSetpointDownBlueButtonSkin.qml
+    skins/TQVViewNavigatorApplicationSkin.qml
+)

@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Controls
+import MyTarsel
+
+// The look of one message pop-up (an AlertPopupContainer): the visible
+// background bkg with its drop shadow, the message in titleLabel and the
+// closeButton, in a 300 wide box whose height follows its content. The
+// container's own background is transparent.
+Item {
+    id: root
+    objectName: "alertPopup"
+
+    required property AlertPopupContainer popup
+    readonly property int padding: 20
+
+    x: popup.x
+    y: popup.y
+    width: popup.width
+    implicitHeight: titleLabel.implicitHeight + closeButton.height + 3 * padding
+    height: implicitHeight
+
+    // The container measures its content; the manager centres it by that.
+    Binding {
+        target: root.popup
+        property: "height"
+        value: root.implicitHeight
+    }
+
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: popup.titleLabelText
+
+    // A soft shadow below and to the right: layers of faint fill behind bkg.
+    Item {
+        id: dropShadowFilter
+        objectName: "dropShadowFilter"
+        anchors.fill: bkg
+        Repeater {
+            model: 4
+            Rectangle {
+                required property int index
+                x: 1 + index
+                y: 2 + 2 * index
+                width: dropShadowFilter.width
+                height: dropShadowFilter.height
+                radius: bkg.radius + index
+                color: Qt.rgba(0, 0, 0, 0.07)
+            }
+        }
+    }
+
+    Rectangle {
+        id: bkg
+        objectName: "bkg"
+        anchors.fill: parent
+        radius: 10
+        color: "#F7F9FB"
+        border.color: "#283C57"
+        border.width: 1
+    }
+
+    Label {
+        id: titleLabel
+        objectName: "titleLabel"
+        x: root.padding
+        y: root.padding
+        width: root.width - 2 * root.padding
+        text: root.popup.titleLabelText
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        color: "#283C57"
+        font.pixelSize: 18
+    }
+
+    Button {
+        id: closeButton
+        objectName: "closeButton"
+        x: (root.width - width) / 2
+        y: titleLabel.y + titleLabel.height + root.padding
+        width: Math.max(120, implicitWidth)
+        height: 48
+        text: root.popup.closeButtonLabel
+        font.pixelSize: 17
+        font.bold: true
+        focus: true
+        onClicked: root.popup.close()
+        Keys.onReturnPressed: root.popup.close()
+        Keys.onEnterPressed: root.popup.close()
+        Accessible.name: text
+        Accessible.onPressAction: root.popup.close()
+        background: Rectangle {
+            radius: 6
+            color: closeButton.down ? "#1D2D42" : "#283C57"
+        }
+        contentItem: Text {
+            text: closeButton.text
+            textFormat: Text.PlainText
+            font: closeButton.font
+            color: "white"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+}

@@ -1,0 +1,30 @@
+#include "components/tqvtimer.h"
+
+#include <QTimer>
+
+namespace {
+
+class SystemTimer final : public TQVTimer
+{
+public:
+    explicit SystemTimer(QObject *parent) : TQVTimer(parent)
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        connect(&m_timer, &QTimer::timeout, this, &TQVTimer::timeout);
+    }
+
+    void start(int msec) override { m_timer.start(msec); }
+    void stop() override { m_timer.stop(); }
+    bool isActive() const override { return m_timer.isActive(); }
+    int interval() const override { return m_timer.interval(); }
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+TQVTimer *TQVTimer::createSystemTimer(QObject *parent)
+{
+    return new SystemTimer(parent);
+}

@@ -1,0 +1,358 @@
+#include "mytarsel.h"
+
+#include "data/localstore.h"
+#include "data/model.h"
+#include "managers/mysolvanepopupmanager.h"
+#include "net/mysolvanesession.h"
+#include "pictureresolver.h"
+#include "views/loginviewscrolling.h"
+#include "views/screennavigator.h"
+#include "views/tqvhomeview.h"
+#include "views/stackscreen.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QUuid>
+
+Q_LOGGING_CATEGORY(lcApp, "mytarsel.app")
+
+QPointer<MyTarsel> MyTarsel::s_instance;
+
+MyTarsel::LaunchParameters MyTarsel::parseLaunchParameters(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption apiUrl(QStringLiteral("apiURL"),
+                                    QStringLiteral("Base address of the service."),
+                                    QStringLiteral("url"));
+    const QCommandLineOption location(QStringLiteral("location"),
+                                      QStringLiteral("Location to select."),
+                                      QStringLiteral("id"));
+    const QCommandLineOption system(QStringLiteral("system"),
+                                    QStringLiteral("System to select."), QStringLiteral("id"));
+    parser.addOptions({ apiUrl, location, system });
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // Options the toolkit or a test harness adds are not ours to refuse:
+    // the known ones are read all the same.
+    if (!parser.parse(arguments))
+        qCDebug(lcApp) << "command line:" << parser.errorText();
+    return { parser.value(apiUrl), parser.value(location), parser.value(system) };
+}
+
+void MyTarsel::applyLaunchParameters(const LaunchParameters &parameters)
+{
+    Model::launchApiUrl = parameters.apiURL;
+    Model::launchLocation = parameters.location;
+    Model::launchSystem = parameters.system;
+}
+
+MyTarsel::MyTarsel(views::ScreenNavigator *navigator, QObject *parent)
+    : QObject(parent), m_navigator(navigator)
+{
+    if (!s_instance)
+        s_instance = this;
+    connect(Model::instance(), &Model::propertyChange, this, [this](const QString &property) {
+        if (property == QLatin1String("isTablet"))
+            emit isTabletChanged();
+    });
+}
+
+MyTarsel::~MyTarsel()
+{
+    stopListening();
+    delete m_ownWindow;
+}
+
+MyTarsel *MyTarsel::instance()
+{
+    return s_instance;
+}
+
+MyTarsel *MyTarsel::create(QQmlEngine *, QJSEngine *)
+{
+    MyTarsel *application = instance();
+    if (application)
+        QQmlEngine::setObjectOwnership(application, QQmlEngine::CppOwnership);
+    return application;
+}
+
+bool MyTarsel::isTablet() const
+{
+    return Model::isTablet();
+}
+
+void MyTarsel::init()
+{
+    Model::init();
+    Model::installTranslators();
+    loadFont();
+    // Touch interaction: the controls' touch-sized style of their own, the
+    // same on every platform (unless the environment asks for another).
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+}
+
+bool MyTarsel::start(QQmlEngine *engine)
+{
+    init();
+    registerScreens();
+    // Where the module MyTarsel lies (Qt 6.4 does not look there by itself).
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(engine, QUrl(MAIN_QML));
+    QObject *root = component.create();
+    auto *window = qobject_cast<QQuickWindow *>(root);
+    if (!window) {
+        qCCritical(lcApp) << "the main window could not be made:" << component.errorString();
+        delete root;
+        return false;
+    }
+    m_ownWindow = window;
+    if (m_navigator)
+        m_navigator->setStackView(window->findChild<QQuickItem *>(QStringLiteral("navigator")));
+    attachWindow(window);
+    creationCompleteHandler();
+    window->show();
+    addedToStageHandler();
+    return true;
+}
+
+void MyTarsel::registerScreens()
+{
+    if (!m_navigator)
+        return;
+    m_navigator->registerScreen<views::LoginViewScrolling>(
+            FIRST_VIEW, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/LoginViewScrollingPage.qml")));
+    m_navigator->registerScreen<views::TQVHomeView>(
+            HOME_VIEW, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/TQVHomeView.qml")));
+}
+
+void MyTarsel::loadFont()
+{
+    if (!QFontDatabase::families().contains(FONT_FAMILY)) {
+        static const char *const files[] = {
+            "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf",
+            "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf",
+        };
+        for (const char *file : files) {
+            if (QFileInfo::exists(QString::fromLatin1(file))
+                && QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0)
+                qCWarning(lcApp) << "could not load the font" << file;
+        }
+    }
+    if (!QFontDatabase::families().contains(FONT_FAMILY)) {
+        qCWarning(lcApp) << "the font" << FONT_FAMILY << "is missing; using the default";
+        return;
+    }
+    QFont font(FONT_FAMILY);
+    font.setPixelSize(16);
+    QGuiApplication::setFont(font);
+}
+
+void MyTarsel::attachWindow(QQuickWindow *window)
+{
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = window;
+    if (window) {
+        window->setTitle(WINDOW_TITLE);
+        window->setMinimumSize(QSize(MIN_WIDTH, MIN_HEIGHT));
+        window->installEventFilter(this);
+        connect(window, &QWindow::widthChanged, this, &MyTarsel::resizeHandler);
+        connect(window, &QWindow::heightChanged, this, &MyTarsel::resizeHandler);
+        connect(window, &QWindow::screenChanged, this, [window] {
+            PictureResolver::instance()->setDevicePixelRatio(window->devicePixelRatio());
+        });
+        PictureResolver::instance()->setDevicePixelRatio(window->devicePixelRatio());
+    }
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            &MyTarsel::applicationStateChangedHandler, Qt::UniqueConnection);
+    m_applicationState = QGuiApplication::applicationState();
+    if (m_navigator)
+        m_navigator->setFirstView(FIRST_VIEW);
+}
+
+void MyTarsel::creationCompleteHandler()
+{
+    QString id = LocalStore::plainItem(LOCAL_STORE, Model::LOCAL_STORAGE_CLIENT_ID);
+    if (id.isEmpty()) {
+        id = generateClientId();
+        LocalStore::setPlainItem(LOCAL_STORE, Model::LOCAL_STORAGE_CLIENT_ID, id);
+    }
+    m_clientId = id;
+    startAnalyticsTracker(id);
+}
+
+void MyTarsel::startAnalyticsTracker(const QString &clientId)
+{
+    // The usage analytics tracker starts here once it exists; it will report
+    // every completed screen change of m_navigator under clientId.
+    Q_UNUSED(clientId)
+}
+
+QString MyTarsel::generateClientId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+}
+
+void MyTarsel::addedToStageHandler()
+{
+    resizeHandler();
+    if (m_window && (m_window->windowStates() & Qt::WindowFullScreen))
+        m_window->showNormal();
+}
+
+void MyTarsel::resizeHandler()
+{
+    if (m_window)
+        checkIsTablet(m_window->size());
+}
+
+void MyTarsel::checkIsTablet(const QSizeF &size)
+{
+    Model::setIsTablet(size.width() >= Model::MIN_TABLET_WIDTH
+                       && size.height() >= Model::MIN_TABLET_WIDTH);
+}
+
+void MyTarsel::applicationStateChangedHandler(Qt::ApplicationState state)
+{
+    const Qt::ApplicationState previous = m_applicationState;
+    m_applicationState = state;
+    if (state == Qt::ApplicationActive && previous != Qt::ApplicationActive)
+        activateHandler();
+    else if (state != Qt::ApplicationActive && previous == Qt::ApplicationActive)
+        deactivateHandler();
+}
+
+void MyTarsel::activateHandler()
+{
+    if (MySolvaneSession::instance()->oauthTokenSecret().isEmpty())
+        return;
+    resetRetries();
+    refreshSession();
+}
+
+void MyTarsel::deactivateHandler()
+{
+    if (!MySolvaneSession::instance()->oauthTokenSecret().isEmpty() && Model::systemHasChanges()
+        && !m_isLoading)
+        Model::syncData();
+}
+
+void MyTarsel::refreshSession()
+{
+    if (m_isLoading)
+        return;
+    setLoading(true);
+    MySolvaneSession *session = MySolvaneSession::instance();
+    m_refreshConnections = {
+        connect(session, &MySolvaneSession::connected, this, &MyTarsel::refreshConnectHandler),
+        connect(session, &MySolvaneSession::error, this, &MyTarsel::refreshErrorHandler),
+        connect(session, &MySolvaneSession::sessionError, this, &MyTarsel::refreshErrorHandler),
+    };
+    session->refreshSession();
+}
+
+void MyTarsel::stopListening()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_refreshConnections))
+        disconnect(connection);
+    m_refreshConnections.clear();
+}
+
+void MyTarsel::setLoading(bool loading)
+{
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    emit isLoadingChanged();
+}
+
+void MyTarsel::refreshConnectHandler()
+{
+    setLoading(false);
+    stopListening();
+    refreshData();
+}
+
+void MyTarsel::refreshData()
+{
+    views::StackScreen *top = m_navigator ? m_navigator->activeView() : nullptr;
+    if (!top)
+        return;
+    // Screens live in the namespace "views"; only the home screen refreshes.
+    if (QLatin1String(top->metaObject()->className()) != QLatin1String("views::TQVHomeView"))
+        return;
+    static_cast<views::TQVHomeView *>(top)->refreshData();
+}
+
+void MyTarsel::refreshErrorHandler()
+{
+    setLoading(false);
+    stopListening();
+    if (m_retryRefresh < retryMax) {
+        ++m_retryRefresh;
+        refreshSession();
+        return;
+    }
+    qCInfo(lcApp) << "the session could not be refreshed; signing out";
+    signOut();
+}
+
+void MyTarsel::signOut()
+{
+    MySolvaneSession::instance()->logout();
+    Model::logout();
+    if (!m_navigator)
+        return;
+    m_navigator->popToFirstView(views::ScreenNavigator::SlideRight);
+    m_navigator->replaceView(FIRST_VIEW, {}, views::ScreenNavigator::SlideRight);
+}
+
+bool MyTarsel::handleKey(QKeyEvent *event)
+{
+    bool back = event->key() == Qt::Key_Back;
+#if !defined(Q_OS_ANDROID) && !defined(Q_OS_IOS)
+    back = back || event->key() == Qt::Key_Escape;
+#endif
+    const bool press = event->type() == QEvent::KeyPress;
+    if (back) {
+        if (!press) {
+            const bool wasDown = m_backKeyDown;
+            m_backKeyDown = false;
+            return wasDown;
+        }
+        if (event->isAutoRepeat())
+            return m_backKeyDown;
+        // A modal message takes all input: the back key does nothing.
+        if (MySolvanePopupManager::isModalOpen()) {
+            m_backKeyDown = true;
+            return true;
+        }
+        // Unhandled (a single screen on the stack), the key goes on to the
+        // platform, which may close the application.
+        m_backKeyDown = m_navigator && m_navigator->backKey();
+        return m_backKeyDown;
+    }
+    if (event->key() == Qt::Key_Menu) {
+        if (press && !event->isAutoRepeat() && m_navigator && !MySolvanePopupManager::isModalOpen())
+            m_navigator->menuKey();
+        return true;
+    }
+    return false;
+}
+
+bool MyTarsel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window
+        && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+        return handleKey(static_cast<QKeyEvent *>(event));
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,7 @@
+import MyTarsel
+
+TQVSetpointArrowButtonSkin {
+    bkgUp: "tqvButton5"
+    bkgDown: "tqvButtonDown5"
+    arrow: "downArrow1"
+}

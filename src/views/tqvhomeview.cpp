@@ -1,0 +1,581 @@
+#include "views/tqvhomeview.h"
+
+#include "views/screennavigator.h"
+
+#include "data/model.h"
+#include "data/tqvsystemdata.h"
+#include "data/tqvsystemstatusdata.h"
+#include "datetimeoffset.h"
+#include "events/mysolvanelisten.h"
+
+#include <QLoggingCategory>
+
+#include <cmath>
+#include <utility>
+
+Q_DECLARE_LOGGING_CATEGORY(lcViews)
+
+namespace views {
+
+namespace {
+
+const QString DEGREE = QStringLiteral("\u00B0");
+const QString DASHES = QStringLiteral("--");
+
+// A set point text of the schedule as a number; NaN when it is none, so the
+// record's setters leave the value alone.
+double setPointValue(const QString &text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? value : std::nan("");
+}
+
+bool readsAsNumber(const QString &text)
+{
+    bool ok = false;
+    text.toDouble(&ok);
+    return ok;
+}
+
+// A resource format with one placeholder {0}; a missing text shows the value alone.
+QString formatText(const QString &key, const QString &value)
+{
+    QString format = Model::text(key);
+    if (!format.contains(QLatin1String("{0}")))
+        format = QStringLiteral("{0}");
+    return format.replace(QLatin1String("{0}"), value);
+}
+
+} // namespace
+
+const QStringList TQVHomeView::BRAND_LOGOS = {
+    TQVSystemData::BRAND_BRISDALE, TQVSystemData::BRAND_HOLLOWMERE, TQVSystemData::BRAND_PENNLOCK,
+    TQVSystemData::BRAND_QUARROW,  TQVSystemData::BRAND_FERNHAVEN,  TQVSystemData::BRAND_ORVIK,
+    TQVSystemData::BRAND_TOLLBECK,
+};
+
+TQVTimer::Factory TQVHomeView::s_timerFactory;
+
+TQVHomeView::TQVHomeView(QObject *parent) : TQVModalView(parent)
+{
+    setTitle(QStringLiteral("Home"));
+    setStates({ STATE_LOCATION, STATE_TARGET_SELECTION });
+    connect(this, &StackScreen::currentStateChanged, this, &TQVHomeView::currentStateChangeHandler);
+}
+
+TQVHomeView::~TQVHomeView()
+{
+    destroy();
+}
+
+void TQVHomeView::setTimerFactory(TQVTimer::Factory factory)
+{
+    s_timerFactory = std::move(factory);
+}
+
+AnalyticsViewData TQVHomeView::getAnalyticsData() const
+{
+    return AnalyticsViewData(QStringLiteral("Home"));
+}
+
+// --- Creation, poll and synchronisation ---------------------------------------
+
+void TQVHomeView::init()
+{
+    TQVModalView::init();
+    m_refreshTimer = s_timerFactory ? s_timerFactory(this) : TQVTimer::createSystemTimer(this);
+    connect(m_refreshTimer, &TQVTimer::timeout, this, &TQVHomeView::handleRefreshTimer);
+    m_refreshTimer->start(Model::DATA_POLLING_INTERVAL);
+    setDefaultState();
+}
+
+void TQVHomeView::destroy()
+{
+    if (!m_refreshTimer)
+        return;
+    m_refreshTimer->stop();
+    disconnect(m_refreshTimer, nullptr, this, nullptr);
+}
+
+void TQVHomeView::handleRefreshTimer()
+{
+    refreshData();
+}
+
+void TQVHomeView::refreshData()
+{
+    if (Model::isDataExpired())
+        syncData();
+}
+
+void TQVHomeView::syncData()
+{
+    if (isLoading())
+        return;
+    if (viewHasChanges()) {
+        setViewHasChanges(false);
+        Model::setSystemHasChanges(true);
+    }
+    qCDebug(lcViews) << "home screen synchronises; pending:" << m_nextAction;
+    setCurrentState(STATE_LOADING);
+    MySolvaneListen::once(
+            Model::instance(), this, [this](const MySolvaneEvent &) { syncDataCompleteHandler(); },
+            [this](const MySolvaneEvent &) { syncDataErrorHandler(); });
+    Model::syncData();
+}
+
+void TQVHomeView::setDefaultState()
+{
+    if (viewHasChanges() || Model::isDataExpired()) {
+        m_nextAction = ACTION_SET_DEFAULT_STATE;
+        syncData();
+        return;
+    }
+    setCurrentState(STATE_DEFAULT);
+}
+
+void TQVHomeView::handleNextAction()
+{
+    const QString action = std::exchange(m_nextAction, QString());
+    if (action == ACTION_PUSH_MENU_VIEW) {
+        destroy();
+        pushView(MENU_VIEW);
+    } else if (action == ACTION_SET_DEFAULT_STATE) {
+        setCurrentState(STATE_DEFAULT);
+    } else if (action == ACTION_CHOOSE_LOCATION) {
+        // The edits have just been handed on: open the chooser without a
+        // second round, also while the model still holds edits it could not write.
+        openTargetSelection(TARGET_LOCATIONS);
+    } else if (action == ACTION_CHOOSE_SYSTEM) {
+        openTargetSelection(TARGET_SYSTEMS);
+    }
+}
+
+void TQVHomeView::syncDataCompleteHandler()
+{
+    setActiveState();
+    handleNextAction();
+    emit displayChanged();
+}
+
+void TQVHomeView::syncDataErrorHandler()
+{
+    const QString pending = m_nextAction;
+    setActiveState();
+    handleNextAction();
+    openErrorPopup(QStringLiteral("error2"));
+    // A write the service keeps refusing must not pin the user to this
+    // location or system: the chooser asked for opens anyway.
+    if (!isLoading() && currentState() != STATE_TARGET_SELECTION) {
+        if (pending == ACTION_CHOOSE_LOCATION)
+            openTargetSelection(TARGET_LOCATIONS);
+        else if (pending == ACTION_CHOOSE_SYSTEM)
+            openTargetSelection(TARGET_SYSTEMS);
+    }
+    emit displayChanged();
+}
+
+void TQVHomeView::loadCompleteHandler()
+{
+    setActiveState();
+    handleNextAction();
+    update();
+}
+
+void TQVHomeView::loadErrorHandler()
+{
+    setActiveState();
+    handleNextAction();
+    update();
+    openErrorPopup(QStringLiteral("error2"));
+}
+
+void TQVHomeView::currentStateChangeHandler()
+{
+    update();
+}
+
+void TQVHomeView::backKeyPressedHandler(BackKeyEvent &event)
+{
+    if (Model::systemHasChanges())
+        return; // the stack's own back still follows
+    TQVModalView::backKeyPressedHandler(event);
+}
+
+// --- Hold ---------------------------------------------------------------------
+
+void TQVHomeView::holdClickHandler()
+{
+    if (isLoading() || !m_holdButtonEnabled || !m_holdButtonVisible)
+        return;
+    const TQVSystemDataPtr system = Model::systemData;
+    if (!system)
+        return;
+    const int zone = Model::zoneIndex();
+    if (system->getZoneHold(zone) == TQVSystemData::HOLD_ON) {
+        setViewHasChanges(true);
+        system->setZoneHold(zone, TQVSystemData::HOLD_OFF);
+        system->setZoneHoldTime(zone, QString());
+    } else {
+        const QString day = Model::getCurrentDay();
+        const QString period = Model::getZoneCurrentActivity(zone);
+        if (day == u"0" || period == u"0")
+            return;
+        setViewHasChanges(true);
+        system->setZoneHold(zone, TQVSystemData::HOLD_ON);
+        system->setZoneHoldTime(zone, QString());
+        // Heat first: the cool setter's deadband rule has the last word.
+        system->setZoneHoldHeatSetPoint(
+                zone, setPointValue(system->getZoneDayActivityHeatSetPoint(zone, day, period)));
+        system->setZoneHoldCoolSetPoint(
+                zone, setPointValue(system->getZoneDayActivityCoolSetPoint(zone, day, period)));
+    }
+    update();
+    syncData();
+}
+
+// --- Drop-down, chooser and navigation -----------------------------------------
+
+void TQVHomeView::locationClickHandler()
+{
+    if (isLoading())
+        return;
+    toggleCurrentState(STATE_LOCATION);
+}
+
+void TQVHomeView::chooseTarget(const QString &mode, const QString &pendingAction)
+{
+    if (isLoading())
+        return;
+    // Unsent edits, the screen's own or the model's, go out before the
+    // reload that a change of location or system brings.
+    if (viewHasChanges() || Model::systemHasChanges()) {
+        m_nextAction = pendingAction;
+        syncData();
+        return;
+    }
+    m_targetSelectionMode = mode;
+    toggleCurrentState(STATE_TARGET_SELECTION);
+}
+
+void TQVHomeView::currentLocationClickHandler()
+{
+    chooseTarget(TARGET_LOCATIONS, ACTION_CHOOSE_LOCATION);
+}
+
+void TQVHomeView::currentSystemClickHandler()
+{
+    chooseTarget(TARGET_SYSTEMS, ACTION_CHOOSE_SYSTEM);
+}
+
+void TQVHomeView::openTargetSelection(const QString &mode)
+{
+    m_targetSelectionMode = mode;
+    if (currentState() == STATE_TARGET_SELECTION)
+        update();
+    else
+        setCurrentState(STATE_TARGET_SELECTION);
+}
+
+void TQVHomeView::zoneClickHandler()
+{
+    if (isLoading())
+        return;
+    m_targetSelectionMode = TARGET_ZONES;
+    toggleCurrentState(STATE_TARGET_SELECTION);
+}
+
+void TQVHomeView::targetListClickHandler(const QVariant &cell)
+{
+    if (isLoading() || currentState() != STATE_TARGET_SELECTION)
+        return;
+    const QVariantMap record = cell.toMap();
+    if (record.isEmpty() || !record.contains(QStringLiteral("index"))
+        || (record.contains(QStringLiteral("enabled")) && !record.value(QStringLiteral("enabled")).toBool()))
+        return;
+    bool ok = false;
+    const int index = record.value(QStringLiteral("index")).toInt(&ok);
+    if (!ok)
+        return;
+
+    if (m_targetSelectionMode == TARGET_ZONES) {
+        Model::setZoneIndex(index);
+        setActiveState();
+        return;
+    }
+    const bool locations = m_targetSelectionMode == TARGET_LOCATIONS;
+    if ((locations ? Model::locationIndex() : Model::systemIndex()) == index) {
+        setActiveState();
+        return;
+    }
+    setCurrentState(STATE_LOADING);
+    MySolvaneListen::once(
+            Model::instance(), this, [this](const MySolvaneEvent &) { loadCompleteHandler(); },
+            [this](const MySolvaneEvent &) { loadErrorHandler(); });
+    if (locations)
+        Model::changeLocation(index);
+    else
+        Model::changeSystem(index);
+}
+
+void TQVHomeView::syncClickHandler()
+{
+    syncData();
+}
+
+void TQVHomeView::setupClicked()
+{
+    if (isLoading())
+        return;
+    menuClickHandler();
+}
+
+void TQVHomeView::menuClickHandler()
+{
+    if (viewHasChanges()) {
+        m_nextAction = ACTION_PUSH_MENU_VIEW;
+        syncData();
+        return;
+    }
+    destroy();
+    pushView(MENU_VIEW);
+}
+
+void TQVHomeView::heatClicked()
+{
+    if (m_heatButtonEnabled)
+        navButtonClickHandler(SETPOINT_VIEW, TQVSystemData::MODE_HEAT);
+}
+
+void TQVHomeView::coolClicked()
+{
+    if (m_coolButtonEnabled)
+        navButtonClickHandler(SETPOINT_VIEW, TQVSystemData::MODE_COOL);
+}
+
+void TQVHomeView::navButtonClickHandler(const QString &kind, const QString &setpointMode)
+{
+    if (isLoading())
+        return;
+    destroy();
+    if (setpointMode.isEmpty())
+        pushView(kind);
+    else
+        pushView(kind, ScreenData::create({ { QStringLiteral("mode"), setpointMode } }));
+}
+
+// --- Display ------------------------------------------------------------------
+
+void TQVHomeView::update()
+{
+    m_backButtonVisible = false;
+    m_doneButtonVisible = false;
+    if (isLoading()) {
+        emit displayChanged();
+        return;
+    }
+    // Each step needs its records; the first one missing ends the update and
+    // the fields not yet written keep what they showed.
+    if (validateZoneIndex() && updateLocation() && updateZone() && updateTemps() && updateSetpoints()
+        && updateEquipType() && updateBrand()) {
+        if (currentState() == STATE_TARGET_SELECTION) {
+            updateTargetSelectionList();
+        } else if (currentState() == STATE_LOCATION) {
+            updateLocationDropdown();
+            updateStatus();
+        }
+    }
+    if (currentState() != STATE_TARGET_SELECTION)
+        m_targetCells.clear();
+    emit displayChanged();
+}
+
+bool TQVHomeView::validateZoneIndex()
+{
+    const TQVSystemDataPtr system = Model::systemData;
+    if (!system)
+        return false;
+    if (!system->zoningEnabled() || Model::zoneIndex() > system->zonesUsed())
+        Model::setZoneIndex(1);
+    return true;
+}
+
+bool TQVHomeView::updateLocation()
+{
+    m_locationText = Model::locationName(Model::locationIndex());
+    m_systemText = Model::systemName(Model::locationIndex(), Model::systemIndex());
+    return true;
+}
+
+bool TQVHomeView::updateZone()
+{
+    const TQVSystemDataPtr system = Model::systemData;
+    if (!system)
+        return false;
+    m_zoneButtonVisible = system->zoningEnabled();
+    m_zoneButtonLabel = system->getZoneName(Model::zoneIndex());
+    return true;
+}
+
+bool TQVHomeView::updateTemps()
+{
+    const TQVSystemDataPtr system = Model::systemData;
+    const TQVSystemStatusDataPtr status = Model::systemStatusData;
+    if (!system || !status)
+        return false;
+    const QString units = system->cfgem();
+    m_units = units;
+    const QString oat = status->getOat(units);
+    m_oatText = readsAsNumber(oat) ? oat + DEGREE : DASHES;
+    m_iatText = status->getZoneTemp(Model::zoneIndex(), units);
+    m_indoorTempGap = units == TQVSystemData::UNITS_F ? -5 : -12;
+    return true;
+}
+
+bool TQVHomeView::updateSetpoints()
+{
+    const TQVSystemDataPtr system = Model::systemData;
+    const TQVSystemStatusDataPtr status = Model::systemStatusData;
+    if (!system || !status)
+        return false;
+    const int zone = Model::zoneIndex();
+    const QString units = system->cfgem();
+    const QString mode = system->mode();
+
+    m_modeText = Model::getModeLocalized(mode).toUpper();
+    const QString fan = system->fan().toLower();
+    const QString fanKey = fan == TQVSystemData::FAN_MODE_OFF ? QStringLiteral("off")
+            : fan == TQVSystemData::FAN_MODE_AUTO           ? QStringLiteral("auto")
+                                                            : QStringLiteral("on");
+    m_fanText = Model::text(fanKey).toUpper();
+
+    if (mode == TQVSystemData::MODE_OFF) {
+        m_activityText = QStringLiteral("OFF");
+        m_holdButtonLabel = QStringLiteral("HOLD");
+        m_holdButtonEnabled = false;
+        m_heatText.clear();
+        m_coolText.clear();
+    } else {
+        m_holdButtonEnabled = true;
+        if (system->getZoneHold(zone) == TQVSystemData::HOLD_ON || !system->programmingEnabled()) {
+            m_holdButtonLabel = QStringLiteral("RESUME");
+            const QString until = system->getZoneHoldTime(zone);
+            const QDateTime time = until.isEmpty() ? QDateTime() : Model::getDateFromMilitaryTime(until);
+            if (time.isValid()) {
+                m_activityText = Model::text(QStringLiteral("holduntil1")).toUpper() + QLatin1Char(' ')
+                        + Model::getFormattedTime(Model::roundTime(time));
+            } else {
+                m_activityText = Model::text(QStringLiteral("hold")).toUpper();
+            }
+            m_heatText = system->getZoneHoldHeatSetPoint(zone, units) + DEGREE;
+            m_coolText = system->getZoneHoldCoolSetPoint(zone, units) + DEGREE;
+        } else {
+            m_holdButtonLabel = QStringLiteral("HOLD");
+            const QString day = Model::getCurrentDay();
+            const QString period = Model::getZoneCurrentActivity(zone);
+            m_activityText = Model::getLocalizedActivity(period).toUpper();
+            if (day == u"0" || period == u"0") {
+                m_heatText = DASHES + DEGREE;
+                m_coolText = DASHES + DEGREE;
+            } else {
+                m_heatText = system->getZoneDayActivityHeatSetPoint(zone, day, period, units) + DEGREE;
+                m_coolText = system->getZoneDayActivityCoolSetPoint(zone, day, period, units) + DEGREE;
+            }
+        }
+    }
+
+    m_heatIconVisible = status->getZoneHeatIcon(zone);
+    m_coolIconVisible = status->getZoneCoolIcon(zone);
+    m_fanIconVisible = status->getZoneFanIcon(zone);
+    m_humidityText = status->getHumidity() + QStringLiteral("% Humidity");
+    return true;
+}
+
+bool TQVHomeView::updateEquipType()
+{
+    const TQVSystemDataPtr system = Model::systemData;
+    if (!system)
+        return false;
+    const QString type = system->cfgtype();
+    const QString mode = system->mode();
+    const bool cools = type == TQVSystemData::TYPE_COOL || type == TQVSystemData::TYPE_HEAT_COOL;
+    const bool heats = type == TQVSystemData::TYPE_HEAT || type == TQVSystemData::TYPE_HEAT_COOL;
+    m_coolButtonEnabled = cools && (mode == TQVSystemData::MODE_COOL || mode == TQVSystemData::MODE_AUTO);
+    m_coolLabelVisible = m_coolButtonEnabled;
+    m_heatButtonEnabled = heats
+            && (mode == TQVSystemData::MODE_HEAT || mode == TQVSystemData::MODE_EHEAT
+                || mode == TQVSystemData::MODE_AUTO);
+    m_heatLabelVisible = m_heatButtonEnabled;
+    const bool programming = system->programmingEnabled();
+    m_holdButtonVisible = programming;
+    m_activityVisible = programming;
+    return true;
+}
+
+bool TQVHomeView::updateBrand()
+{
+    const TQVSystemDataPtr system = Model::systemData;
+    if (!system)
+        return false;
+    const QString brand = system->brand();
+    m_brandImage = BRAND_LOGOS.contains(brand) ? brand : QString();
+    return true;
+}
+
+void TQVHomeView::updateLocationDropdown()
+{
+    m_currentLocationLabel = formatText(QStringLiteral("locationMenu.locationFormat"),
+                                        Model::locationName(Model::locationIndex()));
+    m_currentSystemLabel = formatText(QStringLiteral("locationMenu.systemFormat"),
+                                      Model::systemName(Model::locationIndex(), Model::systemIndex()));
+    m_currentLocationVisible = Model::locationCount() >= 2;
+    m_currentSystemVisible = Model::systemCount(Model::locationIndex()) >= 2;
+}
+
+void TQVHomeView::updateStatus()
+{
+    const TQVSystemStatusDataPtr status = Model::systemStatusData;
+    const std::optional<DateTimeOffset> time =
+            status ? DateTimeOffset::fromText(status->timestamp()) : std::nullopt;
+    if (!time || !time->isValid()) {
+        m_statusTimeVisible = false;
+        return;
+    }
+    const bool hours24 = Model::systemData && Model::systemData->timeFormat() == TQVSystemData::TIME_FORMAT_24;
+    m_statusTimeLabel = Model::formatDate(time->toLocal(), hours24 ? QStringLiteral("MMM d, HH:mm z")
+                                                                   : QStringLiteral("MMM d, h:mma z"));
+    m_statusTimeVisible = true;
+}
+
+void TQVHomeView::updateTargetSelectionList()
+{
+    QVariantList cells;
+    const auto cell = [](const QString &label, int index) {
+        return QVariantMap{ { QStringLiteral("label"), label }, { QStringLiteral("index"), index } };
+    };
+    if (m_targetSelectionMode == TARGET_LOCATIONS) {
+        m_locationText.clear();
+        m_systemText = QStringLiteral("Select a Location");
+        for (int i = 0; i < Model::locationCount(); ++i)
+            cells.append(cell(Model::locationName(i), i));
+    } else if (m_targetSelectionMode == TARGET_SYSTEMS) {
+        m_systemText = QStringLiteral("Select a System");
+        const int location = Model::locationIndex();
+        for (int i = 0; i < Model::systemCount(location); ++i)
+            cells.append(cell(Model::systemName(location, i), i));
+    } else if (const TQVSystemDataPtr system = Model::systemData) {
+        for (const QDomElement &zone : system->enabledZones()) {
+            if (zone.isNull())
+                continue;
+            bool ok = false;
+            const int id = int(zone.attribute(QStringLiteral("id")).trimmed().toDouble(&ok));
+            if (!ok)
+                continue;
+            cells.append(cell(zone.firstChildElement(QStringLiteral("name")).text(), id));
+        }
+    }
+    m_targetCells = cells;
+}
+
+} // namespace views

@@ -1,0 +1,145 @@
+#include "apprunner.h"
+
+#include "components/alertpopupcontainer.h"
+#include "data/localstore.h"
+#include "data/model.h"
+#include "managers/mysolvanepopupmanager.h"
+#include "net/mysolvanesession.h"
+#include "standinprocess.h"
+
+#include <QDir>
+#include <QImage>
+#include <QStandardPaths>
+#include <QTest>
+
+// Renders the main screens to PNG files on the offscreen platform, into
+// MYTARSEL_SCREENSHOTS when that is set, else the build's screenshots folder.
+// Each picture must show more than the background.
+class TestScreenshots : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Scene { SignIn, SignInFailed, Home, HomeHeld, DropDown, ZoneChooser, LocationChooser };
+    Q_ENUM(Scene)
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        LocalStore::instance()->preload({});
+        QVERIFY2(m_standin.start(), qPrintable(m_standin.errorString()));
+        m_folder = qEnvironmentVariable("MYTARSEL_SCREENSHOTS", QStringLiteral(MYTARSEL_SCREENSHOT_DIR));
+        QVERIFY(QDir().mkpath(m_folder));
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        AppRunner::resetSharedState();
+    }
+
+    void render_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QSize>("size");
+        const QSize phone(360, 640);
+        const QString cottage = QStringLiteral("cottage@example.com"); // Fahrenheit, schedule
+        const QString chalet = QStringLiteral("chalet@example.com");   // Celsius, hold, zones
+        QTest::newRow("signin") << SignIn << cottage << phone;
+        QTest::newRow("signin-error") << SignInFailed << cottage << phone;
+        QTest::newRow("home-fahrenheit-schedule") << Home << cottage << phone;
+        QTest::newRow("home-fahrenheit-hold") << HomeHeld << cottage << phone;
+        QTest::newRow("home-celsius-hold") << Home << chalet << phone;
+        QTest::newRow("home-dropdown") << DropDown << chalet << phone;
+        QTest::newRow("home-zone-chooser") << ZoneChooser << chalet << phone;
+        QTest::newRow("home-location-chooser") << LocationChooser << chalet << phone;
+        QTest::newRow("home-tablet") << Home << chalet << QSize(800, 1280);
+    }
+
+    void render()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(QString, user);
+        QFETCH(QSize, size);
+        QVERIFY(m_standin.reset());
+        m_app = std::make_unique<AppRunner>(m_standin.baseUrl(), size);
+        QVERIFY(m_app->isStarted());
+        QVERIFY(m_app->waitForScreen(QStringLiteral("LoginViewScrolling")));
+        QVERIFY(m_app->type(QStringLiteral("usernameInput"), user));
+        if (scene == SignIn) {
+            shoot();
+            return;
+        }
+        const QString password = scene == SignInFailed ? QStringLiteral("wrong")
+                : user.startsWith(QLatin1String("cottage")) ? QStringLiteral("Lakeside-2024!")
+                                                            : QStringLiteral("Chalet-2024!");
+        QVERIFY(m_app->type(QStringLiteral("passwordInput"), password));
+        QVERIFY(m_app->tap(QStringLiteral("loginButton")));
+        if (scene == SignInFailed) {
+            QTRY_VERIFY_WITH_TIMEOUT(m_app->isVisible(QStringLiteral("closeButton")), 10000);
+            shoot();
+            return;
+        }
+        QVERIFY(m_app->waitForScreen(QStringLiteral("TQVHomeView"), 15000));
+        // The configuration read (for its ETag) ends the load.
+        const QString config = user.startsWith(QLatin1String("cottage")) ? QStringLiteral("/systems/CTG1/config")
+                                                                         : QStringLiteral("/systems/CHL1/config");
+        QTRY_VERIFY_WITH_TIMEOUT(!m_standin.requests(QStringLiteral("GET"), config).isEmpty(), 5000);
+        switch (scene) {
+        case HomeHeld:
+            QTRY_VERIFY(m_app->item(QStringLiteral("holdButton"))
+                        && m_app->item(QStringLiteral("holdButton"))->isEnabled());
+            QVERIFY(m_app->tap(QStringLiteral("holdButton")));
+            QTRY_COMPARE_WITH_TIMEOUT(m_app->text(QStringLiteral("holdButton")), "RESUME", 10000);
+            break;
+        case DropDown:
+            QVERIFY(m_app->tap(QStringLiteral("headerGroup")));
+            QTRY_VERIFY(m_app->isVisible(QStringLiteral("statusPopup")));
+            break;
+        case ZoneChooser:
+            QVERIFY(m_app->tap(QStringLiteral("zoneButton")));
+            QTRY_VERIFY(m_app->isVisible(QStringLiteral("targetList")));
+            break;
+        case LocationChooser:
+            QVERIFY(m_app->tap(QStringLiteral("headerGroup")));
+            QTRY_VERIFY(m_app->isVisible(QStringLiteral("currentLocationButton")));
+            QVERIFY(m_app->tap(QStringLiteral("currentLocationButton")));
+            QTRY_VERIFY(m_app->isVisible(QStringLiteral("targetList")));
+            break;
+        default:
+            break;
+        }
+        shoot();
+    }
+
+private:
+    void shoot()
+    {
+        m_app->settle();
+        const QImage picture = m_app->window()->grabWindow();
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), m_app->window()->size() * m_app->window()->devicePixelRatio());
+        QVERIFY2(colourCount(picture) > 20, "the picture shows hardly more than the background");
+        const QString file = m_folder + QLatin1Char('/') + QLatin1String(QTest::currentDataTag()) + ".png";
+        QVERIFY2(picture.save(file), qPrintable(file));
+    }
+
+    // Distinct colours on a coarse grid: a blank or single-colour frame has few.
+    static int colourCount(const QImage &picture)
+    {
+        QSet<QRgb> colours;
+        for (int y = 0; y < picture.height(); y += 7)
+            for (int x = 0; x < picture.width(); x += 7)
+                colours.insert(picture.pixel(x, y));
+        return int(colours.size());
+    }
+
+    StandinProcess m_standin { QStringLiteral(MYTARSEL_APP_FIXTURES) };
+    std::unique_ptr<AppRunner> m_app;
+    QString m_folder;
+};
+
+QTEST_MAIN(TestScreenshots)
+#include "tst_screenshots.moc"

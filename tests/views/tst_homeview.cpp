@@ -1,0 +1,955 @@
+#include "components/alertpopupcontainer.h"
+#include "components/tqvtimer.h"
+#include "data/localstore.h"
+#include "data/model.h"
+#include "data/tqviduconfigdata.h"
+#include "data/tqvoduconfigdata.h"
+#include "data/tqvsystemdata.h"
+#include "data/tqvsystemstatusdata.h"
+#include "managers/mysolvanepopupmanager.h"
+#include "net/mysolvanesession.h"
+#include "skins/popovertileskin.h"
+#include "standinprocess.h"
+#include "views/screennavigator.h"
+#include "views/tqvhomeview.h"
+#include "views/tqvview.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <ctime>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(MyTarselPlugin)
+
+using views::ScreenNavigator;
+using views::TQVHomeView;
+
+namespace {
+
+// A refresh timer the test fires by hand.
+class ManualTimer : public TQVTimer
+{
+public:
+    using TQVTimer::TQVTimer;
+    void start(int msec) override
+    {
+        m_interval = msec;
+        m_active = true;
+    }
+    void stop() override { m_active = false; }
+    bool isActive() const override { return m_active; }
+    int interval() const override { return m_interval; }
+    void fire()
+    {
+        if (m_active)
+            emit timeout();
+    }
+
+private:
+    bool m_active = false;
+    int m_interval = 0;
+};
+
+// The fields of the small system and status documents the screen is shown
+// on; a test row overrides some of them.
+QVariantMap fixtureDefaults()
+{
+    return {
+        { "units", "f" },        { "mode", "heat" },     { "fan", "auto" },      { "hold", "off" },
+        { "otmr", "" },          { "cfgpgm", "on" },     { "cfgzoning", "off" }, { "zonesused", "1" },
+        { "brand", "" },         { "cfgtype", "heatcool" }, { "timeFormat", "12" }, { "oat", "68" },
+        { "rt", "70.6" },        { "rh", "45" },         { "day", "2" },         { "period", "2" },
+        { "heaticon", "off" },   { "coolicon", "off" },  { "fanicon", "off" },
+        { "timestamp", "2014-08-04T14:51:33Z" },
+    };
+}
+
+QString systemXml(const QVariantMap &f)
+{
+    // Zone 1 holds at 68/74; its Monday day period is 62/85.
+    return QStringLiteral(R"(<system>
+  <profile><brand>%1</brand></profile>
+  <config>
+    <mode>%2</mode><fan>%3</fan><timeFormat>%4</timeFormat>
+    <zones>
+      <zone id="1"><name>Living Room</name><hold>%5</hold><otmr>%6</otmr><htsp>68</htsp><clsp>74</clsp>
+        <program><day id="2"><period id="2"><time>09:00</time><htsp>62</htsp><clsp>85</clsp></period></day></program>
+      </zone>
+      <zone id="2"><name>Bedrooms</name><hold>off</hold></zone>
+      <zone id="3"><name>Den</name><hold>off</hold></zone>
+    </zones>
+  </config>
+  <dealer_config>
+    <cfgtype>%7</cfgtype><cfgzoning>%8</cfgzoning><zonesused>%9</zonesused><cfgpgm>%10</cfgpgm>
+    <cfgem>%11</cfgem><cfgdead>2</cfgdead>
+  </dealer_config>
+</system>)")
+            .arg(f["brand"].toString(), f["mode"].toString(), f["fan"].toString(), f["timeFormat"].toString(),
+                 f["hold"].toString(), f["otmr"].toString(), f["cfgtype"].toString(),
+                 f["cfgzoning"].toString(), f["zonesused"].toString())
+            .arg(f["cfgpgm"].toString(), f["units"].toString());
+}
+
+QString statusXml(const QVariantMap &f)
+{
+    return QStringLiteral(R"(<status>
+  <timestamp>%1</timestamp><oat>%2</oat><rh>%3</rh><day>%4</day>
+  <zones>
+    <zone id="1"><enabled>on</enabled><period>%5</period><rt>%6</rt>
+      <heaticon>%7</heaticon><coolicon>%8</coolicon><fanicon>%9</fanicon></zone>
+    <zone id="3"><enabled>on</enabled><period>2</period><rt>65</rt></zone>
+  </zones>
+</status>)")
+            .arg(f["timestamp"].toString(), f["oat"].toString(), f["rh"].toString(), f["day"].toString(),
+                 f["period"].toString(), f["rt"].toString(), f["heaticon"].toString(),
+                 f["coolicon"].toString(), f["fanicon"].toString());
+}
+
+// Locations "Home" (systems "Upstairs", "Downstairs", ...) and then "Cabin", "Barn", ...
+QString locationsXml(int locations, int systemsAtHome)
+{
+    static const QStringList locationNames = { "Home", "Cabin", "Barn" };
+    static const QStringList systemNames = { "Upstairs", "Downstairs", "Attic" };
+    QString text = QStringLiteral("<locations xmlns:atom=\"http://www.w3.org/2005/Atom\">");
+    for (int l = 0; l < locations; ++l) {
+        text += QStringLiteral("<location><atom:link rel=\"self\" href=\"https://x.example/l%1\" title=\"%2\"/><systems>")
+                        .arg(l)
+                        .arg(locationNames.at(l));
+        for (int s = 0; s < (l == 0 ? systemsAtHome : 1); ++s)
+            text += QStringLiteral("<system><atom:link rel=\"self\" href=\"https://x.example/s%1%2\" title=\"%3\"/></system>")
+                            .arg(l)
+                            .arg(s)
+                            .arg(l == 0 ? systemNames.at(s) : locationNames.at(l) + " System");
+        text += QStringLiteral("</systems></location>");
+    }
+    return text + QStringLiteral("</locations>");
+}
+
+const QString USER = QStringLiteral("home@example.com");
+const QString PASSWORD = QStringLiteral("Home-2024!");
+
+} // namespace
+
+// The home screen, headless: what update() shows, the hold toggle, the
+// poll, the pending action, the drop-down, the chooser and the pushes; then
+// its synchronisations against the stand-in service.
+class TestHomeView : public QObject
+{
+    Q_OBJECT
+
+    QDateTime m_now;
+    std::unique_ptr<ScreenNavigator> m_navigator;
+    std::unique_ptr<StandinProcess> m_standin;
+    QPointer<ManualTimer> m_timer;
+
+    // The documents of a fixture, in demo mode: writes and loads complete
+    // within the call that starts them.
+    void loadFixture(const QVariantMap &overrides = {}, int locations = 1, int systemsAtHome = 1)
+    {
+        QVariantMap f = fixtureDefaults();
+        for (auto it = overrides.begin(); it != overrides.end(); ++it)
+            f.insert(it.key(), it.value());
+        Model::demoMode = true;
+        Model::locationsData = TQVDataPtr::create(locationsXml(locations, systemsAtHome));
+        Model::systemData = TQVSystemDataPtr::create(systemXml(f));
+        Model::systemStatusData = TQVSystemStatusDataPtr::create(statusXml(f));
+        Model::systemIduConfigData = TQVIduConfigDataPtr::create(QStringLiteral("<idu_config/>"));
+        Model::systemOduConfigData = TQVOduConfigDataPtr::create(QStringLiteral("<odu_config/>"));
+    }
+
+    // A navigator whose first screen is the home screen, as the sign-in's replace leaves it.
+    TQVHomeView *show()
+    {
+        m_navigator = std::make_unique<ScreenNavigator>(nullptr);
+        m_navigator->registerScreen<TQVHomeView>(QStringLiteral("TQVHomeView"), QUrl());
+        for (const QString &kind : { TQVHomeView::MENU_VIEW, TQVHomeView::MODE_VIEW, TQVHomeView::FAN_VIEW,
+                                     TQVHomeView::SETPOINT_VIEW })
+            m_navigator->registerScreen<views::TQVView>(kind, QUrl());
+        m_navigator->setFirstView(QStringLiteral("TQVHomeView"));
+        auto *home = qobject_cast<TQVHomeView *>(m_navigator->activeView());
+        if (home)
+            m_timer = static_cast<ManualTimer *>(home->refreshTimer());
+        return home;
+    }
+
+    bool startStandin()
+    {
+        if (!m_standin) {
+            m_standin = std::make_unique<StandinProcess>(QStringLiteral(MYTARSEL_SOURCE_DIR "/tests/views/data/home"));
+            if (!m_standin->start())
+                return false;
+        }
+        MySolvaneSession::apiURL = m_standin->baseUrl();
+        return m_standin->reset();
+    }
+
+    // Signs in and loads the first system of the stand-in's account, with
+    // the configuration read done, so that writes carry its ETag.
+    bool loadFromService()
+    {
+        if (!startStandin())
+            return false;
+        Model::demoMode = false;
+        // The stand-in forgot the last test's access token.
+        MySolvaneSession::instance()->setOauthTokenSecret(QString());
+        QSignalSpy connected(MySolvaneSession::instance(), &MySolvaneSession::connected);
+        MySolvaneSession::instance()->initDesktopSession(USER, PASSWORD);
+        if (!connected.wait(5000))
+            return false;
+        QSignalSpy complete(Model::instance(), &Model::complete);
+        Model::initData();
+        if (!complete.wait(5000))
+            return false;
+        return QTest::qWaitFor([] { return bool(Model::lastSyncCall); }, 5000);
+    }
+
+    static bool waitUntilNotLoading(TQVHomeView *home)
+    {
+        return QTest::qWaitFor([home] { return !home->isLoading(); }, 10000);
+    }
+
+    static QString popupText()
+    {
+        AlertPopupContainer *popup = MySolvanePopupManager::shownPopup();
+        return popup ? popup->titleLabelText() : QString();
+    }
+
+    static void addDisplayColumns()
+    {
+        QTest::addColumn<QVariantMap>("fixture");
+        QTest::addColumn<QVariantMap>("expected");
+    }
+
+    static void compareProperties(const QObject *object, const QVariantMap &expected)
+    {
+        for (auto it = expected.begin(); it != expected.end(); ++it) {
+            const QVariant actual = object->property(qPrintable(it.key()));
+            QVERIFY2(actual.isValid(), qPrintable("no property " + it.key()));
+            QVERIFY2(actual == it.value(),
+                     qPrintable(it.key() + ": " + actual.toString() + " instead of " + it.value().toString()));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        LocalStore::instance()->preload({ Model::LOCAL_STORAGE_API_URL });
+        Model::saveLocalItem(Model::LOCAL_STORAGE_API_URL, QString());
+        Model::initLocale({ QStringLiteral("en-US") });
+        Model::installTranslators();
+        TQVHomeView::setTimerFactory([](QObject *parent) -> TQVTimer * { return new ManualTimer(parent); });
+        Model::setClock([this] { return m_now; });
+    }
+
+    void init()
+    {
+        m_now = QDateTime(QDate(2024, 3, 4), QTime(12, 0));
+        Model::lastSync = QDateTime(); // demo mode without a load: nothing expires
+        Model::lastSyncCall.reset();
+        Model::isSyncing = false;
+        Model::systemDataRestorePoint.reset();
+        Model::setSystemHasChanges(false);
+        Model::setLocationIndex(0);
+        Model::setSystemIndex(0);
+        Model::setZoneIndex(1);
+        if (AlertPopupContainer *popup = MySolvanePopupManager::shownPopup())
+            popup->close();
+    }
+
+    void cleanup()
+    {
+        m_navigator.reset();
+        Model::demoMode = true; // no service calls from what a test left behind
+    }
+
+    void cleanupTestCase()
+    {
+        Model::setClock(nullptr);
+        TQVHomeView::setTimerFactory(nullptr);
+    }
+
+    // --- What update() shows ----------------------------------------------
+
+    void display_data()
+    {
+        addDisplayColumns();
+        QTest::newRow("F, schedule") << QVariantMap() << QVariantMap{
+            { "locationText", "Home" }, { "systemText", "Upstairs" }, { "titleText", "" },
+            { "backButtonVisible", false }, { "doneButtonVisible", false }, { "zoneButtonVisible", false },
+            { "oatText", "68\u00B0" }, { "iatText", "71" }, { "indoorTempGap", -5 },
+            { "modeText", "HEAT" }, { "fanText", "AUTO" }, { "activityText", "DAY" }, { "activityVisible", true },
+            { "heatText", "62\u00B0" }, { "coolText", "85\u00B0" }, { "holdButtonLabel", "HOLD" },
+            { "holdButtonEnabled", true }, { "holdButtonVisible", true }, { "heatButtonEnabled", true },
+            { "heatLabelVisible", true }, { "coolButtonEnabled", false }, { "coolLabelVisible", false },
+            { "humidityText", "45% Humidity" }, { "heatIconVisible", false }, { "brandImage", "" } };
+        QTest::newRow("C, schedule") << QVariantMap{ { "units", "c" }, { "mode", "auto" }, { "rt", "70" } }
+                                     << QVariantMap{ { "iatText", "21.1" }, { "indoorTempGap", -12 },
+                                                     { "oatText", "20.0\u00B0" }, { "heatText", "16.5\u00B0" },
+                                                     { "coolText", "29.5\u00B0" }, { "modeText", "AUTO" },
+                                                     { "heatButtonEnabled", true }, { "coolButtonEnabled", true },
+                                                     { "coolLabelVisible", true } };
+        QTest::newRow("hold until, 12-hour") << QVariantMap{ { "hold", "on" }, { "otmr", "14:07" } }
+                                             << QVariantMap{ { "activityText", "HOLD UNTIL 2:15PM" },
+                                                             { "holdButtonLabel", "RESUME" },
+                                                             { "heatText", "68\u00B0" }, { "coolText", "74\u00B0" } };
+        QTest::newRow("hold until, 24-hour")
+                << QVariantMap{ { "hold", "on" }, { "otmr", "14:07" }, { "timeFormat", "24" } }
+                << QVariantMap{ { "activityText", "HOLD UNTIL 14:15" } };
+        QTest::newRow("hold until a quarter hour")
+                << QVariantMap{ { "hold", "on" }, { "otmr", "06:45" } }
+                << QVariantMap{ { "activityText", "HOLD UNTIL 6:45AM" } };
+        QTest::newRow("hold without end") << QVariantMap{ { "hold", "on" } }
+                                          << QVariantMap{ { "activityText", "HOLD" }, { "holdButtonLabel", "RESUME" } };
+        QTest::newRow("hold with an unreadable end") << QVariantMap{ { "hold", "on" }, { "otmr", "later" } }
+                                                     << QVariantMap{ { "activityText", "HOLD" } };
+        QTest::newRow("C, hold") << QVariantMap{ { "units", "c" }, { "hold", "on" } }
+                                 << QVariantMap{ { "heatText", "20.0\u00B0" }, { "coolText", "23.5\u00B0" } };
+        QTest::newRow("mode off")
+                << QVariantMap{ { "mode", "off" }, { "hold", "on" }, { "heaticon", "on" }, { "fanicon", "on" } }
+                << QVariantMap{ { "modeText", "OFF" }, { "activityText", "OFF" }, { "holdButtonLabel", "HOLD" },
+                                { "holdButtonEnabled", false }, { "heatText", "" }, { "coolText", "" },
+                                { "heatButtonEnabled", false }, { "coolButtonEnabled", false },
+                                { "heatIconVisible", true }, { "coolIconVisible", false }, { "fanIconVisible", true } };
+        QTest::newRow("programming off")
+                << QVariantMap{ { "cfgpgm", "off" } }
+                << QVariantMap{ { "holdButtonVisible", false }, { "activityVisible", false },
+                                { "holdButtonLabel", "RESUME" }, { "heatText", "68\u00B0" }, { "coolText", "74\u00B0" } };
+        QTest::newRow("period unknown") << QVariantMap{ { "period", "0" } }
+                                        << QVariantMap{ { "activityText", "SCHEDULE" }, { "heatText", "--\u00B0" },
+                                                        { "coolText", "--\u00B0" }, { "holdButtonLabel", "HOLD" } };
+        QTest::newRow("day unknown") << QVariantMap{ { "day", "0" } }
+                                     << QVariantMap{ { "activityText", "DAY" }, { "heatText", "--\u00B0" } };
+        QTest::newRow("fan high") << QVariantMap{ { "fan", "high" } } << QVariantMap{ { "fanText", "ON" } };
+        QTest::newRow("fan off") << QVariantMap{ { "fan", "off" } } << QVariantMap{ { "fanText", "OFF" } };
+        QTest::newRow("fan AUTO") << QVariantMap{ { "fan", "AUTO" } } << QVariantMap{ { "fanText", "AUTO" } };
+        QTest::newRow("no readings") << QVariantMap{ { "rh", "" }, { "oat", "" }, { "rt", "" } }
+                                     << QVariantMap{ { "humidityText", "--% Humidity" }, { "oatText", "--" },
+                                                     { "iatText", "--" } };
+        QTest::newRow("cooling only") << QVariantMap{ { "cfgtype", "cool" }, { "mode", "auto" } }
+                                      << QVariantMap{ { "heatButtonEnabled", false }, { "heatLabelVisible", false },
+                                                      { "coolButtonEnabled", true }, { "coolLabelVisible", true } };
+        QTest::newRow("heating only, emergency heat")
+                << QVariantMap{ { "cfgtype", "heat" }, { "mode", "eheat" } }
+                << QVariantMap{ { "modeText", "EMERGENCY HEAT" }, { "heatButtonEnabled", true },
+                                { "coolButtonEnabled", false } };
+        QTest::newRow("heat-pump system cooling")
+                << QVariantMap{ { "mode", "cool" }, { "coolicon", "on" } }
+                << QVariantMap{ { "heatButtonEnabled", false }, { "coolButtonEnabled", true },
+                                { "coolIconVisible", true } };
+        QTest::newRow("zoning") << QVariantMap{ { "cfgzoning", "on" }, { "zonesused", "2" } }
+                                << QVariantMap{ { "zoneButtonVisible", true }, { "zoneButtonLabel", "Living Room" } };
+    }
+
+    void display()
+    {
+        QFETCH(QVariantMap, fixture);
+        QFETCH(QVariantMap, expected);
+        loadFixture(fixture);
+        TQVHomeView *home = show();
+        QVERIFY(home);
+        QCOMPARE(home->currentState(), "default");
+        compareProperties(home, expected);
+    }
+
+    void brandLogo_data()
+    {
+        QTest::addColumn<QString>("brand");
+        QTest::addColumn<QString>("logo");
+        for (const QString &brand : TQVHomeView::BRAND_LOGOS)
+            QTest::newRow(qPrintable(brand)) << brand << brand;
+        QTest::newRow("default") << "default" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("other letter case") << "Brisdale" << "";
+    }
+
+    void brandLogo()
+    {
+        QFETCH(QString, brand);
+        QFETCH(QString, logo);
+        loadFixture({ { "brand", brand } });
+        QCOMPARE(show()->brandImage(), logo);
+    }
+
+    void zoneIndexIsChecked_data()
+    {
+        QTest::addColumn<QString>("zoning");
+        QTest::addColumn<QString>("zonesUsed");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("zoning off") << "off" << "3" << 3 << 1;
+        QTest::newRow("above the zones in use") << "on" << "2" << 3 << 1;
+        QTest::newRow("within the zones in use") << "on" << "3" << 3 << 3;
+    }
+
+    void zoneIndexIsChecked()
+    {
+        QFETCH(QString, zoning);
+        QFETCH(QString, zonesUsed);
+        QFETCH(int, selected);
+        QFETCH(int, shown);
+        loadFixture({ { "cfgzoning", zoning }, { "zonesused", zonesUsed } });
+        Model::setZoneIndex(selected);
+        TQVHomeView *home = show();
+        QCOMPARE(Model::zoneIndex(), shown);
+        QCOMPARE(home->zoneButtonLabel(), Model::systemData->getZoneName(shown));
+    }
+
+    void updateStopsAtAMissingRecord()
+    {
+        loadFixture();
+        TQVHomeView *home = show();
+        Model::systemData->setZoneName(1, QStringLiteral("Hall"));
+        Model::systemStatusData.reset(); // a failed load left none
+        home->headerClicked();          // any update
+        QCOMPARE(home->zoneButtonLabel(), "Hall");
+        QCOMPARE(home->oatText(), "68\u00B0");
+        QCOMPARE(home->heatText(), "62\u00B0");
+        QCOMPARE(home->currentState(), "location");
+    }
+
+    // --- Hold ---------------------------------------------------------------
+
+    void holdToggle_data()
+    {
+        QTest::addColumn<QVariantMap>("fixture");
+        QTest::addColumn<QStringList>("hold"); // hold, until, heat, cool after the tap
+        QTest::addColumn<int>("syncs");
+        QTest::addColumn<QString>("activity");
+        QTest::newRow("HOLD at the period's set points")
+                << QVariantMap() << QStringList{ "on", "", "62", "85" } << 1 << "HOLD";
+        QTest::newRow("RESUME") << QVariantMap{ { "hold", "on" }, { "otmr", "14:07" } }
+                                << QStringList{ "off", "", "68", "74" } << 1 << "DAY";
+        QTest::newRow("HOLD, period unknown") << QVariantMap{ { "period", "0" } }
+                                              << QStringList{ "off", "", "68", "74" } << 0 << "SCHEDULE";
+        QTest::newRow("HOLD, day unknown") << QVariantMap{ { "day", "0" } }
+                                           << QStringList{ "off", "", "68", "74" } << 0 << "DAY";
+    }
+
+    void holdToggle()
+    {
+        QFETCH(QVariantMap, fixture);
+        QFETCH(QStringList, hold);
+        QFETCH(int, syncs);
+        QFETCH(QString, activity);
+        loadFixture(fixture);
+        TQVHomeView *home = show();
+        QSignalSpy complete(Model::instance(), &Model::complete);
+        home->holdClicked();
+        const TQVSystemDataPtr system = Model::systemData;
+        QCOMPARE(QStringList({ system->getZoneHold(1), system->getZoneHoldTime(1),
+                               system->getZoneHoldHeatSetPoint(1), system->getZoneHoldCoolSetPoint(1) }),
+                 hold);
+        QCOMPARE(complete.size(), syncs);
+        QCOMPARE(home->activityText(), activity);
+        QCOMPARE(home->currentState(), "default");
+    }
+
+    void holdIsIgnoredWithModeOff()
+    {
+        loadFixture({ { "mode", "off" } });
+        TQVHomeView *home = show();
+        QSignalSpy complete(Model::instance(), &Model::complete);
+        home->holdClicked();
+        QCOMPARE(Model::systemData->getZoneHold(1), "off");
+        QCOMPARE(complete.size(), 0);
+    }
+
+    // --- Poll and creation ---------------------------------------------------
+
+    void creationSyncsStaleData_data()
+    {
+        QTest::addColumn<int>("age"); // ms since the last load; -1: none
+        QTest::addColumn<int>("syncs");
+        QTest::newRow("6000 ms") << 6000 << 1;
+        QTest::newRow("5000 ms") << 5000 << 0;
+        QTest::newRow("3000 ms") << 3000 << 0;
+        QTest::newRow("no load yet") << -1 << 0;
+    }
+
+    void creationSyncsStaleData()
+    {
+        QFETCH(int, age);
+        QFETCH(int, syncs);
+        loadFixture();
+        if (age >= 0)
+            Model::lastSync = m_now.addMSecs(-age);
+        QSignalSpy complete(Model::instance(), &Model::complete);
+        TQVHomeView *home = show();
+        QCOMPARE(complete.size(), syncs);
+        QCOMPARE(home->currentState(), "default");
+        QCOMPARE(home->nextAction(), QString());
+        QCOMPARE(home->getAnalyticsData().title(), "Home");
+    }
+
+    void pollSyncsOnlyAgedData()
+    {
+        loadFixture();
+        Model::lastSync = m_now.addMSecs(-1000);
+        TQVHomeView *home = show();
+        QVERIFY(m_timer);
+        QVERIFY(m_timer->isActive());
+        QCOMPARE(m_timer->interval(), Model::DATA_POLLING_INTERVAL);
+        QSignalSpy complete(Model::instance(), &Model::complete);
+
+        m_now = m_now.addMSecs(4000); // 5000 ms since the load
+        m_timer->fire();
+        QCOMPARE(complete.size(), 0);
+
+        m_now = m_now.addMSecs(1);
+        m_timer->fire();
+        QCOMPARE(complete.size(), 1);
+        QCOMPARE(home->currentState(), "default");
+
+        // Covered by another screen: the poll is over for this screen.
+        home->setupClicked();
+        QVERIFY(!m_timer->isActive());
+        m_timer->fire();
+        QCOMPARE(complete.size(), 1);
+    }
+
+    void backgroundTapWithStaleDataSyncsFirst()
+    {
+        loadFixture();
+        TQVHomeView *home = show();
+        home->headerClicked();
+        QCOMPARE(home->currentState(), "location");
+        Model::lastSync = m_now.addMSecs(-6000);
+        QSignalSpy complete(Model::instance(), &Model::complete);
+        home->backgroundClicked();
+        QCOMPARE(complete.size(), 1);
+        QCOMPARE(home->currentState(), "default");
+        QCOMPARE(home->nextAction(), QString());
+    }
+
+    // --- Navigation -------------------------------------------------------------
+
+    void pushes_data()
+    {
+        QTest::addColumn<QByteArray>("tap");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("setup") << QByteArray("setupClicked") << "TQVMenuView" << "";
+        QTest::newRow("mode") << QByteArray("modeClicked") << "TQVModeView" << "";
+        QTest::newRow("fan") << QByteArray("fanClicked") << "TQVFanView" << "";
+        QTest::newRow("heat") << QByteArray("heatClicked") << "TQVSetpointView" << "heat";
+        QTest::newRow("cool") << QByteArray("coolClicked") << "TQVSetpointView" << "cool";
+    }
+
+    void pushes()
+    {
+        QFETCH(QByteArray, tap);
+        QFETCH(QString, kind);
+        QFETCH(QString, mode);
+        loadFixture({ { "mode", "auto" } });
+        TQVHomeView *home = show();
+        QVERIFY(QMetaObject::invokeMethod(home, tap.constData()));
+        QVERIFY(!m_timer->isActive());
+        m_navigator->flush();
+        QCOMPARE(m_navigator->depth(), 2);
+        QCOMPARE(m_navigator->topKind(), kind);
+        const views::ScreenDataPtr data = m_navigator->topData();
+        const QVariantMap expected = mode.isEmpty() ? QVariantMap() : QVariantMap{ { "mode", mode } };
+        QCOMPARE(data ? data->fields() : QVariantMap(), expected);
+    }
+
+    void disabledSetPointButtonPushesNothing()
+    {
+        loadFixture({ { "mode", "off" } });
+        TQVHomeView *home = show();
+        home->heatClicked();
+        home->coolClicked();
+        m_navigator->flush();
+        QCOMPARE(m_navigator->depth(), 1);
+        QVERIFY(m_timer->isActive());
+    }
+
+    void backKeyRestoresOnlyWithoutPendingEdits_data()
+    {
+        QTest::addColumn<bool>("pending");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("nothing pending") << false << "Living Room";
+        QTest::newRow("edits pending") << true << "Hall";
+    }
+
+    void backKeyRestoresOnlyWithoutPendingEdits()
+    {
+        QFETCH(bool, pending);
+        QFETCH(QString, name);
+        loadFixture();
+        show(); // takes the restore copy
+        Model::systemData->setZoneName(1, QStringLiteral("Hall"));
+        Model::setSystemHasChanges(pending);
+        QVERIFY(!m_navigator->backKey()); // the first screen: the platform's own back follows
+        QCOMPARE(Model::systemData->getZoneName(1), name);
+    }
+
+    // --- Drop-down --------------------------------------------------------------
+
+    void dropDownEntries_data()
+    {
+        QTest::addColumn<int>("locations");
+        QTest::addColumn<int>("systems");
+        QTest::addColumn<bool>("locationEntry");
+        QTest::addColumn<bool>("systemEntry");
+        QTest::newRow("one location, one system") << 1 << 1 << false << false;
+        QTest::newRow("three locations") << 3 << 1 << true << false;
+        QTest::newRow("two systems") << 1 << 2 << false << true;
+    }
+
+    void dropDownEntries()
+    {
+        QFETCH(int, locations);
+        QFETCH(int, systems);
+        QFETCH(bool, locationEntry);
+        QFETCH(bool, systemEntry);
+        loadFixture({}, locations, systems);
+        TQVHomeView *home = show();
+        QVERIFY(!home->statusPopupVisible());
+        home->headerClicked();
+        QVERIFY(home->statusPopupVisible());
+        QCOMPARE(home->currentLocationVisible(), locationEntry);
+        QCOMPARE(home->currentSystemVisible(), systemEntry);
+        QVERIFY(home->currentLocationLabel().contains("Home"));
+        QVERIFY(home->currentSystemLabel().contains("Upstairs"));
+        QVERIFY(home->statusTimeVisible());
+        home->headerClicked();
+        QCOMPARE(home->currentState(), "default");
+    }
+
+    void statusTime_data()
+    {
+        QTest::addColumn<QString>("timestamp");
+        QTest::addColumn<QString>("timeFormat");
+        QTest::addColumn<QString>("label"); // "": hidden
+        // The test runs in Europe/London: an hour ahead of UTC in August.
+        QTest::newRow("24-hour") << "2014-08-04T14:51:33Z" << "24" << "Aug 4, 15:51 BST";
+        QTest::newRow("12-hour") << "2014-08-04T14:51:33Z" << "12" << "Aug 4, 3:51PM BST";
+        QTest::newRow("with an offset") << "2014-01-04T09:05:00-05:00" << "24" << "Jan 4, 14:05 GMT";
+        QTest::newRow("empty") << "" << "24" << "";
+        QTest::newRow("unreadable") << "yesterday" << "24" << "";
+    }
+
+    void statusTime()
+    {
+        QFETCH(QString, timestamp);
+        QFETCH(QString, timeFormat);
+        QFETCH(QString, label);
+        loadFixture({ { "timestamp", timestamp }, { "timeFormat", timeFormat } });
+        TQVHomeView *home = show();
+        home->headerClicked();
+        QCOMPARE(home->statusTimeVisible(), !label.isEmpty());
+        if (!label.isEmpty())
+            QCOMPARE(home->statusTimeLabel(), label);
+    }
+
+    // --- Chooser ----------------------------------------------------------------
+
+    void chooserCells_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QVariantList>("indices");
+        QTest::addColumn<QString>("locationText");
+        QTest::addColumn<QString>("systemText");
+        QTest::newRow("locations") << QByteArray("currentLocationClicked") << "locations"
+                                   << QStringList{ "Home", "Cabin", "Barn" } << QVariantList{ 0, 1, 2 } << ""
+                                   << "Select a Location";
+        QTest::newRow("systems") << QByteArray("currentSystemClicked") << "systems"
+                                 << QStringList{ "Upstairs", "Downstairs" } << QVariantList{ 0, 1 } << "Home"
+                                 << "Select a System";
+        QTest::newRow("zones") << QByteArray("zoneClicked") << "zones"
+                               << QStringList{ "Living Room", "Bedrooms", "Den" } << QVariantList{ 1, 2, 3 }
+                               << "Home" << "Upstairs";
+    }
+
+    void chooserCells()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QString, mode);
+        QFETCH(QStringList, labels);
+        QFETCH(QVariantList, indices);
+        QFETCH(QString, locationText);
+        QFETCH(QString, systemText);
+        loadFixture({ { "cfgzoning", "on" }, { "zonesused", "3" } }, 3, 2);
+        TQVHomeView *home = show();
+        if (entry != "zoneClicked")
+            home->headerClicked();
+        QVERIFY(QMetaObject::invokeMethod(home, entry.constData()));
+        QCOMPARE(home->currentState(), "targetSelection");
+        QCOMPARE(home->targetSelectionMode(), mode);
+        QStringList shownLabels;
+        QVariantList shownIndices;
+        for (const QVariant &cell : home->targetCells()) {
+            shownLabels.append(cell.toMap().value("label").toString());
+            shownIndices.append(cell.toMap().value("index"));
+        }
+        QCOMPARE(shownLabels, labels);
+        QCOMPARE(shownIndices, indices);
+        QCOMPARE(home->locationText(), locationText);
+        QCOMPARE(home->systemText(), systemText);
+
+        // The grid pads the cells to whole rows and a page; the real ones keep their places.
+        PopoverTileSkin skin;
+        skin.setColumnCount(2);
+        skin.setRowCount(3);
+        skin.setItems(home->targetCells());
+        skin.decorateItems();
+        QCOMPARE(skin.cells().size(), 6);
+        QCOMPARE(skin.cellAt(0).value("label").toString(), labels.first());
+        QVERIFY(!skin.cellAt(5).value("enabled", true).toBool());
+        home->targetListClicked(skin.cellAt(5)); // a blank cell picks nothing
+        QCOMPARE(home->currentState(), "targetSelection");
+    }
+
+    void zonePick()
+    {
+        loadFixture({ { "cfgzoning", "on" }, { "zonesused", "3" } });
+        TQVHomeView *home = show();
+        home->zoneClicked();
+        home->targetListClicked(QVariantMap{ { "label", "Den" }, { "index", 3 } });
+        QCOMPARE(Model::zoneIndex(), 3);
+        QCOMPARE(home->currentState(), "default");
+        QCOMPARE(home->zoneButtonLabel(), "Den");
+        QCOMPARE(home->iatText(), "65");
+        QVERIFY(home->targetCells().isEmpty());
+    }
+
+    void zoneButtonClosesAnotherChooser()
+    {
+        loadFixture({ { "cfgzoning", "on" }, { "zonesused", "3" } }, 2);
+        TQVHomeView *home = show();
+        home->headerClicked();
+        home->currentLocationClicked();
+        QCOMPARE(home->targetSelectionMode(), "locations");
+        home->zoneClicked();
+        QCOMPARE(home->currentState(), "default");
+    }
+
+    void locationPick_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("loads");
+        QTest::addColumn<QString>("locationText");
+        QTest::newRow("the selected one") << 0 << 0 << "Home";
+        QTest::newRow("another one") << 1 << 1 << "Cabin";
+    }
+
+    void locationPick()
+    {
+        QFETCH(int, index);
+        QFETCH(int, loads);
+        QFETCH(QString, locationText);
+        loadFixture({}, 2);
+        TQVHomeView *home = show();
+        home->headerClicked();
+        home->currentLocationClicked();
+        QSignalSpy complete(Model::instance(), &Model::complete);
+        home->targetListClicked(QVariantMap{ { "label", "x" }, { "index", index } });
+        QCOMPARE(complete.size(), loads);
+        QCOMPARE(Model::locationIndex(), index);
+        QCOMPARE(home->currentState(), "default");
+        QCOMPARE(home->locationText(), locationText);
+    }
+
+    // --- The layout ---------------------------------------------------------------
+
+    // The layout binds to the screen and hands taps (and assistive
+    // technology's press action) back to it.
+    void layout()
+    {
+        loadFixture({ { "cfgzoning", "on" }, { "zonesused", "3" }, { "brand", "orvik" } }, 2);
+        TQVHomeView *home = show();
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/TQVHomeView.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        std::unique_ptr<QObject> root(component.createWithInitialProperties(
+                { { QStringLiteral("view"), QVariant::fromValue<QObject *>(home) } }));
+        QVERIFY2(root, qPrintable(component.errorString()));
+        QQuickWindow window;
+        window.resize(360, 640);
+        auto *page = qobject_cast<QQuickItem *>(root.get());
+        page->setParentItem(window.contentItem());
+        page->setSize(QSizeF(360, 640));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto item = [&](const char *name) { return page->findChild<QQuickItem *>(QLatin1String(name)); };
+        const auto tap = [&](QQuickItem *target) {
+            QVERIFY(target);
+            QTest::mouseClick(&window, Qt::LeftButton, {},
+                              target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+        };
+
+        QCOMPARE(item("locationLabel")->property("text").toString(), "Home");
+        QCOMPARE(item("heatLabel")->property("text").toString(), "62\u00B0");
+        QCOMPARE(item("iatLabel")->findChild<QQuickItem *>("label1")->property("text").toString(), "71");
+        QCOMPARE(item("brandImage")->property("picture").toString(), "orvik");
+        QVERIFY(!item("coolLabel")->isVisible());
+
+        tap(item("holdButton"));
+        QCOMPARE(Model::systemData->getZoneHold(1), "on");
+        QCOMPARE(item("holdButton")->property("text").toString(), "RESUME");
+        QAccessibleInterface *hold = QAccessible::queryAccessibleInterface(item("holdButton"));
+        QVERIFY(hold && hold->actionInterface());
+        hold->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(Model::systemData->getZoneHold(1), "off");
+
+        tap(item("headerGroup"));
+        QTRY_VERIFY(item("statusPopup"));
+        QVERIFY(item("statusTimeButton")->isVisible());
+        QVERIFY(!item("currentSystemButton")->isVisible());
+        tap(item("currentLocationButton"));
+        QTRY_VERIFY(item("targetList"));
+        QCOMPARE(home->targetSelectionMode(), "locations");
+        tap(item("headerGroup"));
+        QTRY_VERIFY(item("statusPopup"));
+        tap(item("headerGroup"));
+        QTRY_VERIFY(!item("statusPopup"));
+
+        tap(item("zoneButton"));
+        QTRY_VERIFY(item("targetList"));
+        const QVariantList cells = item("targetList")->property("cells").toList();
+        QCOMPARE(cells.size(), 6); // three zones and the padding of a 2 by 3 page
+        QQuickItem *grid = item("dataGroup");
+        QVERIFY(grid);
+        QTRY_COMPARE(grid->childItems().size(), 7); // the cells and the repeater
+        tap(grid->childItems().at(2)); // the third zone
+        QCOMPARE(Model::zoneIndex(), 3);
+        QTRY_VERIFY(!item("targetList"));
+        QCOMPARE(item("zoneButton")->property("text").toString(), "Den");
+    }
+
+    // --- Against the service ----------------------------------------------------
+
+    void holdIsWrittenAtOnce()
+    {
+        QVERIFY(loadFromService());
+        TQVHomeView *home = show();
+        QCOMPARE(home->activityText(), "DAY");
+        QVERIFY(m_standin->clearRequests());
+        home->holdClicked();
+        QVERIFY(home->isLoading());
+        QVERIFY(waitUntilNotLoading(home));
+        const QList<StandinRequest> writes = m_standin->requests("POST", "/systems/SYSA/config");
+        QCOMPARE(writes.size(), 1);
+        QCOMPARE(writes.first().header("If-Match"), QByteArray("\"7\""));
+        QVERIFY(writes.first().form.value("data").contains("<hold>on</hold>"));
+        QCOMPARE(home->holdButtonLabel(), "RESUME");
+        QCOMPARE(popupText(), QString());
+    }
+
+    void failedSyncOpensOnePopup()
+    {
+        QVERIFY(loadFromService());
+        TQVHomeView *home = show();
+        QVERIFY(m_standin->failNext("GET", "/systems/SYSA", 4, 500));
+        QSignalSpy popups(MySolvanePopupManager::instance(), &MySolvanePopupManager::popupChanged);
+        home->statusTimeClicked();
+        QVERIFY(waitUntilNotLoading(home));
+        QCOMPARE(home->currentState(), "default");
+        QCOMPARE(popupText(), Model::text("error2"));
+        QCOMPARE(MySolvanePopupManager::shownPopup()->closeButtonLabel(), Model::text("ok"));
+        QCOMPARE(popups.size(), 1);
+    }
+
+    void unsentEditsGoOutBeforeTheChooser_data()
+    {
+        QTest::addColumn<bool>("writeFails");
+        QTest::addColumn<int>("expiredBy"); // ms past the expiry when the write ends
+        QTest::newRow("written") << false << 0;
+        QTest::newRow("refused, data fresh") << true << 0;
+        QTest::newRow("refused, data expired") << true << 1000;
+    }
+
+    void unsentEditsGoOutBeforeTheChooser()
+    {
+        QFETCH(bool, writeFails);
+        QFETCH(int, expiredBy);
+        QVERIFY(loadFromService());
+        TQVHomeView *home = show();
+        // Edits the model still holds, e.g. from a write that failed before.
+        Model::systemData->setZoneName(1, QStringLiteral("Hall"));
+        Model::setSystemHasChanges(true);
+        if (writeFails)
+            QVERIFY(m_standin->failNext("POST", "/systems/SYSA/config", 4, 500));
+        QVERIFY(m_standin->clearRequests());
+        home->currentSystemClicked(); // from the drop-down
+        QVERIFY(home->isLoading());
+        QCOMPARE(home->nextAction(), "chooseSystem");
+        m_now = m_now.addMSecs(expiredBy ? Model::DATA_EXPIRATION + expiredBy : 0);
+        QVERIFY(waitUntilNotLoading(home));
+        QCOMPARE(m_standin->requests("POST", "/systems/SYSA/config").size(), writeFails ? 4 : 1);
+        QCOMPARE(home->currentState(), "targetSelection");
+        QCOMPARE(home->targetSelectionMode(), "systems");
+        QCOMPARE(popupText(), writeFails ? Model::text("error2") : QString());
+        QCOMPARE(home->nextAction(), QString());
+    }
+
+    void failedSystemChangeLeavesTheScreenUsable()
+    {
+        QVERIFY(loadFromService());
+        TQVHomeView *home = show();
+        home->headerClicked();
+        home->currentSystemClicked();
+        QVERIFY(m_standin->failNext("GET", "/systems/SYSB", 4, 500));
+        home->targetListClicked(QVariantMap{ { "label", "Downstairs" }, { "index", 1 } });
+        QVERIFY(home->isLoading());
+        QVERIFY(waitUntilNotLoading(home));
+        QCOMPARE(home->currentState(), "default");
+        QCOMPARE(popupText(), Model::text("error2"));
+        QCOMPARE(Model::systemIndex(), 1);
+    }
+
+    void systemChangeShowsTheNewSystem()
+    {
+        QVERIFY(loadFromService());
+        TQVHomeView *home = show();
+        home->headerClicked();
+        home->currentLocationClicked();
+        home->targetListClicked(QVariantMap{ { "label", "Cabin" }, { "index", 1 } });
+        QVERIFY(waitUntilNotLoading(home));
+        QCOMPARE(home->locationText(), "Cabin");
+        QCOMPARE(home->systemText(), "Lodge");
+        QCOMPARE(home->zoneButtonLabel(), "Zone C");
+        QCOMPARE(popupText(), QString());
+    }
+
+    void menuKeyDuringASync()
+    {
+        QVERIFY(loadFromService());
+        TQVHomeView *home = show();
+        QVERIFY(m_standin->delayNext("GET", "/systems/SYSA", 1, 1000));
+        home->statusTimeClicked();
+        QVERIFY(home->isLoading());
+        m_navigator->menuKey();
+        QVERIFY(!m_timer->isActive());
+        m_navigator->flush();
+        QCOMPARE(m_navigator->topKind(), "TQVMenuView");
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // Status times are shown in the device zone: fix it.
+    qputenv("TZ", "Europe/London");
+    tzset();
+    QGuiApplication app(argc, argv);
+    TestHomeView test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_homeview.moc"

@@ -1,0 +1,346 @@
+#include "views/screennavigator.h"
+#include "views/tqvview.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(MyTarselPlugin)
+
+using namespace views;
+
+namespace {
+
+// What the probe screens saw, in order.
+struct Creation {
+    QString kind;
+    ScreenDataPtr data;
+    ScreenDataPtr returned;
+};
+QList<Creation> g_created;
+QStringList g_removed;
+
+// A screen that records its creation and hands back {from: its kind}.
+class ProbeScreen : public StackScreen
+{
+public:
+    explicit ProbeScreen(const QString &kind) : m_kind(kind) {}
+
+    void creationCompleteHandler() override
+    {
+        g_created.append({m_kind, data(), returnedObject()});
+        if (onInit)
+            onInit(this);
+    }
+    ScreenDataPtr createReturnObject() const override
+    {
+        return ScreenData::create({{QStringLiteral("from"), m_kind}});
+    }
+    void removedHandler() override { g_removed.append(m_kind); }
+    void backKeyPressedHandler(BackKeyEvent &event) override
+    {
+        if (cancelBack)
+            event.cancel();
+    }
+    ScreenDataPtr returnedNow() const { return returnedObject(); }
+
+    static inline bool cancelBack = false;
+    static inline std::function<void(ProbeScreen *)> onInit;
+
+private:
+    QString m_kind;
+};
+
+ScreenDataPtr dataOf(const QString &kind)
+{
+    return ScreenData::create({{QStringLiteral("kind"), kind}});
+}
+
+} // namespace
+
+class TestNavigator : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScreenNavigator *m_navigator = nullptr;
+
+    void registerProbes(ScreenNavigator *navigator)
+    {
+        for (const QString &kind : {"A", "B", "C", "D", "L"})
+            navigator->registerScreen(kind, [kind] { return new ProbeScreen(kind); }, QUrl());
+    }
+
+    // Lets the navigator's end-of-turn flush and the deferred deletes run.
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A, B and C pushed one turn after another, each with {kind: itself}.
+    void buildABC()
+    {
+        m_navigator->setFirstView(QStringLiteral("A"), dataOf(QStringLiteral("A")));
+        m_navigator->pushView(QStringLiteral("B"), dataOf(QStringLiteral("B")));
+        settle();
+        m_navigator->pushView(QStringLiteral("C"), dataOf(QStringLiteral("C")));
+        settle();
+        g_created.clear();
+        g_removed.clear();
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        g_created.clear();
+        g_removed.clear();
+        ProbeScreen::cancelBack = false;
+        ProbeScreen::onInit = nullptr;
+        m_navigator = new ScreenNavigator(nullptr);
+        registerProbes(m_navigator);
+    }
+
+    void cleanup()
+    {
+        delete m_navigator;
+        m_navigator = nullptr;
+        settle();
+    }
+
+    // Operations asked for in one turn over the stack A, B, C: which screens
+    // get created, what the new top finds as returned object, and the stack.
+    void handOver_data()
+    {
+        QTest::addColumn<QStringList>("operations");
+        QTest::addColumn<QStringList>("created");
+        QTest::addColumn<QString>("returnedFrom"); // "" for none
+        QTest::addColumn<QStringList>("stack");
+
+        QTest::newRow("push") << QStringList{"push D"} << QStringList{"D"} << "" << QStringList{"A", "B", "C", "D"};
+        QTest::newRow("pop") << QStringList{"pop"} << QStringList{"B"} << "C" << QStringList{"A", "B"};
+        QTest::newRow("pop to first") << QStringList{"first"} << QStringList{"A"} << "C" << QStringList{"A"};
+        QTest::newRow("replace") << QStringList{"replace D"} << QStringList{"D"} << "C" << QStringList{"A", "B", "D"};
+        QTest::newRow("sign-out: pop to first, then replace")
+                << QStringList{"first", "replace L"} << QStringList{"L"} << "C" << QStringList{"L"};
+        QTest::newRow("settings done: pop, then pop to first")
+                << QStringList{"pop", "first"} << QStringList{"A"} << "C" << QStringList{"A"};
+        QTest::newRow("pop, then push") << QStringList{"pop", "push D"} << QStringList{"D"} << "" << QStringList{"A", "B", "D"};
+    }
+
+    void handOver()
+    {
+        QFETCH(QStringList, operations);
+        QFETCH(QStringList, created);
+        QFETCH(QString, returnedFrom);
+        QFETCH(QStringList, stack);
+
+        buildABC();
+        QSignalSpy changes(m_navigator, &ScreenNavigator::changeCompleted);
+        for (const QString &operation : std::as_const(operations)) {
+            const QStringList words = operation.split(QLatin1Char(' '));
+            if (words[0] == QLatin1String("push"))
+                m_navigator->pushView(words[1], dataOf(words[1]));
+            else if (words[0] == QLatin1String("pop"))
+                m_navigator->popView();
+            else if (words[0] == QLatin1String("first"))
+                m_navigator->popToFirstView();
+            else if (words[0] == QLatin1String("replace"))
+                m_navigator->replaceView(words[1], dataOf(words[1]));
+        }
+        QVERIFY(g_created.isEmpty()); // nothing happens before the turn ends
+        settle();
+
+        QStringList kinds;
+        for (const Creation &creation : std::as_const(g_created))
+            kinds.append(creation.kind);
+        QCOMPARE(kinds, created);
+        QCOMPARE(m_navigator->kinds(), stack);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(g_removed, QStringList{"C"});
+
+        const Creation &top = g_created.constLast();
+        QVERIFY(top.data);
+        QCOMPARE(top.data->value(QStringLiteral("kind")).toString(), top.kind);
+        QCOMPARE(top.returned ? top.returned->value(QStringLiteral("from")).toString() : QString(), returnedFrom);
+    }
+
+    // A screen created anew by a pop gets the very object it was first
+    // given, with the fields set on it since.
+    void popKeepsTheSameDataObject()
+    {
+        m_navigator->setFirstView(QStringLiteral("A"), dataOf(QStringLiteral("A")));
+        const ScreenDataPtr first = g_created.constLast().data;
+        first->setValue(QStringLiteral("later"), 7);
+        m_navigator->pushView(QStringLiteral("B"));
+        settle();
+        QVERIFY(!g_created.constLast().data); // pushed without data: null
+        m_navigator->popView();
+        settle();
+        QCOMPARE(g_created.constLast().kind, QStringLiteral("A"));
+        QCOMPARE(g_created.constLast().data, first);
+        QCOMPARE(g_created.constLast().data->value(QStringLiteral("later")).toInt(), 7);
+    }
+
+    // The returned object is there while the screen initialises, not after;
+    // a push later finds none.
+    void returnedObjectOnlyDuringInit()
+    {
+        ScreenDataPtr seenLater;
+        m_navigator->setFirstView(QStringLiteral("A"));
+        m_navigator->pushView(QStringLiteral("B"));
+        settle();
+        m_navigator->popView();
+        settle();
+        auto *a = dynamic_cast<ProbeScreen *>(m_navigator->activeView());
+        QVERIFY(a);
+        QVERIFY(g_created.constLast().returned);
+        QVERIFY(!a->returnedNow());
+        m_navigator->pushView(QStringLiteral("C"));
+        settle();
+        QVERIFY(!g_created.constLast().returned);
+    }
+
+    // The covered or popped screen stops (removedHandler) and is dropped.
+    void leavingScreenIsRemovedAndDropped()
+    {
+        m_navigator->setFirstView(QStringLiteral("A"));
+        QPointer<StackScreen> a = m_navigator->activeView();
+        m_navigator->pushView(QStringLiteral("B"));
+        settle();
+        QCOMPARE(g_removed, QStringList{"A"});
+        QVERIFY(a.isNull());
+        QPointer<StackScreen> b = m_navigator->activeView();
+        m_navigator->popView();
+        settle();
+        QCOMPARE(g_removed, (QStringList{"A", "B"}));
+        QVERIFY(b.isNull());
+    }
+
+    // A screen whose start asks for another change is replaced by the next
+    // flush; only that change is reported.
+    void changeAskedForDuringInit()
+    {
+        m_navigator->setFirstView(QStringLiteral("A"));
+        ProbeScreen::onInit = [this](ProbeScreen *screen) {
+            if (g_created.constLast().kind == QLatin1String("B")) {
+                Q_UNUSED(screen)
+                m_navigator->replaceView(QStringLiteral("C"));
+            }
+        };
+        QSignalSpy changes(m_navigator, &ScreenNavigator::changeCompleted);
+        m_navigator->pushView(QStringLiteral("B"));
+        settle();
+        settle();
+        QCOMPARE(m_navigator->kinds(), (QStringList{"A", "C"}));
+        QCOMPARE(g_created.constLast().kind, QStringLiteral("C"));
+        QCOMPARE(g_created.constLast().returned->value(QStringLiteral("from")).toString(), QStringLiteral("B"));
+        QCOMPARE(changes.count(), 1);
+    }
+
+    void popOnFirstScreenDoesNothing()
+    {
+        m_navigator->setFirstView(QStringLiteral("A"));
+        g_created.clear();
+        QSignalSpy changes(m_navigator, &ScreenNavigator::changeCompleted);
+        m_navigator->popView();
+        m_navigator->popToFirstView();
+        settle();
+        QVERIFY(g_created.isEmpty());
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(m_navigator->depth(), 1);
+    }
+
+    // The device back key: a cancelled key pops nothing; otherwise one screen
+    // goes; on the first screen it is left to the platform.
+    void backKey_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("handled");
+        QTest::addColumn<int>("depthAfter");
+        QTest::newRow("pops one") << false << 3 << true << 2;
+        QTest::newRow("cancelled") << true << 3 << true << 3;
+        QTest::newRow("first screen") << false << 1 << false << 1;
+    }
+
+    void backKey()
+    {
+        QFETCH(bool, cancel);
+        QFETCH(int, depth);
+        QFETCH(bool, handled);
+        QFETCH(int, depthAfter);
+        m_navigator->setFirstView(QStringLiteral("A"));
+        for (int i = 1; i < depth; ++i)
+            m_navigator->pushView(QStringLiteral("B"));
+        settle();
+        ProbeScreen::cancelBack = cancel;
+        QCOMPARE(m_navigator->backKey(), handled);
+        settle();
+        QCOMPARE(m_navigator->depth(), depthAfter);
+    }
+
+    // A kind nobody registered still shows: a plain screen titled by its kind.
+    void unregisteredKindShowsPlainScreen()
+    {
+        m_navigator->setFirstView(QStringLiteral("A"));
+        m_navigator->pushView(QStringLiteral("TQVNotBuiltView"));
+        settle();
+        auto *view = qobject_cast<TQVView *>(m_navigator->activeView());
+        QVERIFY(view);
+        QCOMPARE(view->titleText(), QStringLiteral("TQVNotBuiltView"));
+        view->backClicked();
+        settle();
+        QCOMPARE(m_navigator->topKind(), QStringLiteral("A"));
+    }
+
+    // On a real StackView: it only ever holds the top screen, each layout is
+    // bound to its screen, the change is reported once its transition ends,
+    // and a screen lives as long as the item that shows it.
+    void drivesStackView()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/ScreenStack.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *stackView = qobject_cast<QQuickItem *>(root.get());
+        QVERIFY(stackView);
+        QQuickWindow window;
+        window.resize(320, 480);
+        stackView->setParentItem(window.contentItem());
+        stackView->setSize(QSizeF(320, 480));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        ScreenNavigator navigator(nullptr);
+        navigator.registerScreen<TQVView>(QStringLiteral("Plain"),
+                                          QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/TQVViewFrame.qml")));
+        navigator.setStackView(stackView);
+        QSignalSpy changes(&navigator, &ScreenNavigator::changeCompleted);
+        navigator.setFirstView(QStringLiteral("Plain"));
+        QCOMPARE(changes.count(), 1);
+        QPointer<StackScreen> first = navigator.activeView();
+        QVERIFY(first->item());
+        QCOMPARE(first->item()->property("view").value<QObject *>(), first.data());
+
+        navigator.pushView(QStringLiteral("Plain"));
+        QVERIFY(changes.wait(3000));
+        QCOMPARE(changes.count(), 2);
+        QCOMPARE(stackView->property("depth").toInt(), 1);
+        QCOMPARE(stackView->property("currentItem").value<QQuickItem *>(), navigator.activeView()->item());
+        QTRY_VERIFY(first.isNull()); // gone with its item, after the transition
+    }
+};
+
+QTEST_MAIN(TestNavigator)
+#include "tst_navigator.moc"
