@@ -538,6 +538,85 @@ private slots:
         QCOMPARE(spies.error.count(), 0);
         QCOMPARE(Model::systemData->getZoneName(1), "Den"); // edits stay in the records
     }
+
+    void retriedIduStatusCompletesOnlyWithTheWholeSequence_data()
+    {
+        QTest::addColumn<int>("failureDelay"); // ms the failed indoor-unit status answer comes late
+        QTest::addColumn<int>("othersDelay");  // ms the status and unit configurations come late
+        QTest::addColumn<int>("completes");
+        // The retry is answered while the status and unit configurations are
+        // still on their way: only the last of those completes the sequence.
+        QTest::newRow("retry before the rest") << 0 << 400 << 1;
+        // The retry is answered after the sequence completed: it completes again.
+        QTest::newRow("retry after the rest") << 600 << 0 << 2;
+    }
+
+    void retriedIduStatusCompletesOnlyWithTheWholeSequence()
+    {
+        QFETCH(int, failureDelay);
+        QFETCH(int, othersDelay);
+        QFETCH(int, completes);
+        QVERIFY(m_standin.failNext("GET", IDU_STATUS, 1, 500));
+        if (failureDelay > 0)
+            QVERIFY(m_standin.delayNext("GET", IDU_STATUS, 1, failureDelay));
+        if (othersDelay > 0) {
+            for (const QString &path : { "/systems/SYS1/status", "/systems/SYS1/idu_config",
+                                         "/systems/SYS1/odu_config" })
+                QVERIFY(m_standin.delayNext("GET", path, 1, othersDelay));
+        }
+        ModelSpies spies;
+        QList<bool> whole; // at each "complete": were the sequence's records all there?
+        const QMetaObject::Connection watch =
+                connect(Model::instance(), &Model::complete, this, [&whole] {
+                    whole.append(Model::locationsData && Model::systemData && Model::systemStatusData
+                                 && Model::systemIduConfigData && Model::systemOduConfigData);
+                });
+        QVERIFY(signIn());
+        Model::initData();
+        QTRY_COMPARE(m_standin.requests("DELETE", IDU_STATUS).size(), 1); // the retry was answered
+        QVERIFY(settle());
+        disconnect(watch);
+
+        QCOMPARE(whole, QList<bool>(completes, true));
+        QCOMPARE(m_standin.requests("GET", IDU_STATUS).size(), 2);
+        QCOMPARE(spies.error.count(), 0);
+    }
+
+    void unitConfigurationRetryAfterAReloadStopsQuietly_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("indoor unit") << "/systems/SYS1/idu_config";
+        QTest::newRow("outdoor unit") << "/systems/SYS1/odu_config";
+    }
+
+    void unitConfigurationRetryAfterAReloadStopsQuietly()
+    {
+        QFETCH(QString, path);
+        // The unit configuration's failure comes late: after a reload cleared
+        // the system record and while the reload still waits for the system.
+        QVERIFY(m_standin.failNext("GET", path, 1, 500));
+        QVERIFY(m_standin.delayNext("GET", path, 1, 500));
+        ModelSpies spies;
+        QVERIFY(signIn());
+        Model::initData();
+        // Everything else of the first sequence is in, so nothing stale follows the reload.
+        QTRY_VERIFY(Model::systemStatusData && Model::systemIduStatusData && Model::lastSyncCall
+                    && (Model::systemIduConfigData || Model::systemOduConfigData));
+        QVERIFY(m_standin.delayNext("GET", SYSTEM, 1, 1000));
+        Model::changeSystem(0);
+        QVERIFY(!Model::systemData);
+        QVERIFY(spies.complete.wait(5000));
+        QVERIFY(settle());
+
+        QCOMPARE(spies.error.count(), 0);
+        QCOMPARE(spies.complete.count(), 1); // the reload's
+        // The failed load and the reload's own: the retry sent nothing.
+        const QList<StandinRequest> loads = m_standin.requests("GET", path);
+        QCOMPARE(loads.size(), 2);
+        QCOMPARE(loads.at(0).status, 500);
+        QCOMPARE(loads.at(1).status, 200);
+        QCOMPARE(m_standin.requests("GET", SYSTEM).size(), 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestModelService)
