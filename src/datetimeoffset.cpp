@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <limits>
+
 namespace {
 
 // Wall-clock arithmetic free of any zone's transitions, so that components
@@ -12,7 +14,14 @@ QDateTime wallClock(int year, int month, int day, int hours, int minutes, int se
     const QDate firstOfYear(year, 1, 1);
     if (!firstOfYear.isValid())
         return QDateTime();
-    const QDate date = firstOfYear.addMonths(month).addDays(qint64(day) - 1);
+    // Whole years first: QDate::addMonths steps a year at a time, which takes
+    // seconds for a count of months near the int range.
+    const int monthInYear = ((month % 12) + 12) % 12;
+    const qint64 years = (qint64(month) - monthInYear) / 12;
+    const qint64 targetYear = qint64(year) + years;
+    if (targetYear < std::numeric_limits<int>::min() || targetYear > std::numeric_limits<int>::max())
+        return QDateTime();
+    const QDate date = firstOfYear.addYears(int(years)).addMonths(monthInYear).addDays(qint64(day) - 1);
     if (!date.isValid())
         return QDateTime();
     const qint64 msecs = ((qint64(hours) * 60 + minutes) * 60 + seconds) * 1000 + milliseconds;

@@ -17,25 +17,45 @@ bool isBlank(const QString &text)
     return true;
 }
 
+// Deepest nesting of elements a document may have. The service's documents
+// are a handful of levels deep; a text nested far deeper is no document of
+// theirs, and walking it would only wear down the stack.
+constexpr int MAX_DEPTH = 256;
+
 // Drops comments and processing instructions, trims text nodes and drops the
-// ones left empty, through the whole subtree.
-void clean(QDomNode node)
+// ones left empty, through the whole subtree, without recursion. False when
+// elements are nested deeper than MAX_DEPTH (the tree is then half cleaned).
+bool clean(const QDomNode &top)
 {
-    QDomNode child = node.firstChild();
-    while (!child.isNull()) {
-        QDomNode next = child.nextSibling();
+    QDomNode parent = top;
+    QDomNode child = top.firstChild();
+    int depth = 0;
+    while (true) {
+        if (child.isNull()) {
+            if (depth == 0)
+                return true;
+            child = parent.nextSibling();
+            parent = parent.parentNode();
+            --depth;
+            continue;
+        }
+        const QDomNode next = child.nextSibling();
         if (child.isComment() || child.isProcessingInstruction()) {
-            node.removeChild(child);
+            parent.removeChild(child);
         } else if (child.isText() || child.isCDATASection()) {
             // nodeValue, since toCharacterData() gives a null node for CDATA.
             const QString value = child.nodeValue();
             const QString trimmed = value.trimmed();
             if (trimmed.isEmpty())
-                node.removeChild(child);
+                parent.removeChild(child);
             else if (trimmed.size() != value.size())
                 child.setNodeValue(trimmed);
         } else if (child.isElement()) {
-            clean(child);
+            if (++depth > MAX_DEPTH)
+                return false;
+            parent = child;
+            child = child.firstChild();
+            continue;
         }
         child = next;
     }
@@ -109,8 +129,34 @@ QString localName(const QDomNode &node)
     return node.localName().isEmpty() ? node.nodeName() : node.localName();
 }
 
-void writeElement(QXmlStreamWriter &writer, const QDomElement &element)
+// Declares the prefix on the start tag being written (or, before
+// writeStartElement, on the next one) when the scope binds it to another
+// namespace or not at all: a prefix that a nested element binds anew keeps
+// its own namespace, instead of the writer making up a prefix for each use.
+void declareInScope(QXmlStreamWriter &writer, Namespaces &scope, const QString &prefix, const QString &uri)
 {
+    if (uri.isEmpty())
+        return;
+    auto bound = std::find_if(scope.begin(), scope.end(), [&](const auto &ns) { return ns.first == prefix; });
+    if (bound != scope.end() && bound->second == uri)
+        return;
+    if (bound != scope.end())
+        bound->second = uri;
+    else
+        scope.append({ prefix, uri });
+    if (prefix.isEmpty())
+        writer.writeDefaultNamespace(uri);
+    else
+        writer.writeNamespace(uri, prefix);
+}
+
+void writeElement(QXmlStreamWriter &writer, const QDomElement &element, Namespaces scope, bool nested)
+{
+    // A declaration made while the parent's start tag is still open would
+    // land on the parent, beside the parent's own, so close that tag first.
+    if (nested)
+        writer.writeCharacters(QString());
+    declareInScope(writer, scope, element.prefix(), element.namespaceURI());
     if (element.namespaceURI().isEmpty())
         writer.writeStartElement(element.tagName());
     else
@@ -125,6 +171,10 @@ void writeElement(QXmlStreamWriter &writer, const QDomElement &element)
     std::sort(sorted.begin(), sorted.end(),
               [](const QDomAttr &a, const QDomAttr &b) { return a.name() < b.name(); });
     for (const QDomAttr &attr : std::as_const(sorted)) {
+        if (!attr.prefix().isEmpty())
+            declareInScope(writer, scope, attr.prefix(), attr.namespaceURI());
+    }
+    for (const QDomAttr &attr : std::as_const(sorted)) {
         if (attr.namespaceURI().isEmpty())
             writer.writeAttribute(attr.name(), attr.value());
         else
@@ -132,7 +182,7 @@ void writeElement(QXmlStreamWriter &writer, const QDomElement &element)
     }
     for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (child.isElement())
-            writeElement(writer, child.toElement());
+            writeElement(writer, child.toElement(), scope, true);
         else if (child.isCDATASection())
             writer.writeCDATA(child.nodeValue());
         else if (child.isText())
@@ -147,7 +197,8 @@ std::optional<Tree> parse(const QString &text)
 {
     Tree tree;
     if (tree.document.setContent(text, true)) {
-        clean(tree.document);
+        if (!clean(tree.document))
+            return std::nullopt;
         tree.root = tree.document.documentElement();
         return tree;
     }
@@ -178,7 +229,7 @@ QString write(const QDomElement &element)
         else
             writer.writeNamespace(uri, prefix);
     }
-    writeElement(writer, element);
+    writeElement(writer, element, namespaces, false);
     return out;
 }
 

@@ -24,7 +24,8 @@ struct Tree
     QDomNode root;         // an element, or a text node
 };
 
-// nullopt when the text is not one well-formed root element, a plain text or empty.
+// nullopt when the text is not one well-formed root element, a plain text or
+// empty, and for elements nested more than 256 deep.
 std::optional<Tree> parse(const QString &text);
 
 QString write(const QDomElement &element);
