@@ -96,7 +96,10 @@ void MyTarsel::init()
     loadFont();
     // Touch interaction: the controls' touch-sized style of their own, the
     // same on every platform (unless the environment asks for another).
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
+    // The controls load with the first screen that needs them; a second start
+    // in the same process finds the style set already.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")
+        && QQuickStyle::name() != QLatin1String("Basic"))
         QQuickStyle::setStyle(QStringLiteral("Basic"));
 }
 

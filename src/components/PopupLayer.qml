@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import MyTarsel
 
 // The layer of the window that shows the message pop-up opened last through
@@ -48,13 +47,21 @@ FocusScope {
         color: "#40000000"
     }
 
+    // By address, so that the pop-up's controls load with the first message
+    // and not with the window; made anew for every pop-up shown.
     Loader {
-        active: popupLayer.shown
+        id: popupLoader
         focus: true
-        sourceComponent: MessagePopup {
-            popup: popupLayer.popup
-        }
     }
+
+    function showPopup() {
+        if (shown)
+            popupLoader.setSource("MessagePopup.qml", { "popup": popup })
+        else
+            popupLoader.source = ""
+    }
+    onShownChanged: showPopup()
+    onPopupChanged: if (shown) showPopup()
 
     Keys.onPressed: (event) => event.accepted = popupLayer.modal
 }

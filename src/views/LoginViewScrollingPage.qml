@@ -1,9 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import MyTarsel
 
 // The sign-in form: logo, user name, password, remember box, sign-in,
 // forgotten password and demo. The form scrolls when the window is short.
+// The first screen shown: made of plain items in the controls' look, so the
+// application comes up without loading the controls module.
 Item {
     id: page
 
@@ -12,6 +13,83 @@ Item {
     readonly property int formWidth: Math.min(width - 40, 420)
     // Dark enough to read at arm's length on the light background picture.
     readonly property color textColor: "#1b2f44"
+    // The colours of the controls' look.
+    readonly property color fieldText: "#353637"
+    readonly property color buttonText: "#26282a"
+    readonly property color highlight: "#0066ff"
+    readonly property color mid: "#bdbdbd"
+
+    // A line of text of the form.
+    component FormText: Text {
+        textFormat: Text.PlainText
+        color: page.textColor
+    }
+
+    // The frame and placeholder behind a one-line input (the input holds
+    // the field's object name and its accessible text).
+    component FieldFrame: Rectangle {
+        id: fieldFrame
+        property TextInput input
+        property string placeholderText
+        color: input && input.enabled ? "#ffffff" : "#d6d6d6"
+        border.width: input && input.activeFocus ? 2 : 1
+        border.color: input && input.activeFocus ? page.highlight : page.mid
+        Text {
+            anchors { fill: parent; leftMargin: 10; rightMargin: 6 }
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            font.pixelSize: 18
+            color: "#88353637"
+            text: fieldFrame.placeholderText
+            visible: fieldFrame.input && !fieldFrame.input.length && !fieldFrame.input.preeditText
+        }
+    }
+
+    // A push button: a tap or the press action of assistive technology
+    // raises clicked() while it is enabled.
+    component PushButton: Item {
+        id: button
+        property string text
+        property bool flat: false
+        property alias font: label.font
+        readonly property bool down: tapArea.pressed
+        signal clicked()
+
+        implicitWidth: label.implicitWidth + 16
+        implicitHeight: Math.max(40, label.implicitHeight + 12)
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.focusable: true
+        Accessible.onPressAction: if (enabled) clicked()
+        Keys.onSpacePressed: if (enabled) clicked()
+
+        Rectangle {
+            anchors.fill: parent
+            visible: !button.flat || button.down
+            color: button.down ? "#cfcfcf" : "#e0e0e0"
+            border.color: page.highlight
+            border.width: button.activeFocus ? 2 : 0
+        }
+        Text {
+            id: label
+            anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            text: button.text
+            color: button.flat && !button.down
+                   ? (!button.enabled ? "#bdbebf" : button.activeFocus ? page.highlight : page.buttonText)
+                   : (!button.enabled ? "#4d26282a" : page.buttonText)
+        }
+        MouseArea {
+            id: tapArea
+            anchors.fill: parent
+            onClicked: button.clicked()
+        }
+    }
 
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_Enter || event.key === Qt.Key_Return)
@@ -35,7 +113,6 @@ Item {
         contentHeight: Math.max(height, scrollGroup.implicitHeight + 40)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
         // The empty part of the form.
         MouseArea {
@@ -68,49 +145,55 @@ Item {
                 }
             }
 
-            Label {
+            FormText {
                 objectName: "welcomeLabel"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                textFormat: Text.PlainText
-                color: page.textColor
                 font.pixelSize: 22
                 font.bold: true
                 text: qsTr("Welcome home")
             }
 
-            Label {
+            FormText {
                 objectName: "usernameLabel"
-                textFormat: Text.PlainText
-                color: page.textColor
                 font.pixelSize: 16
                 text: qsTr("User name")
             }
 
-            TextField {
-                id: usernameInput
-                objectName: "usernameInput"
+            FieldFrame {
                 width: parent.width
                 height: 48
-                font.pixelSize: 18
-                enabled: page.view ? page.view.controlsEnabled : false
-                text: page.view ? page.view.username : ""
-                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhEmailCharactersOnly
+                input: usernameInput
                 placeholderText: qsTr("name@example.com")
-                onTextEdited: page.view.username = text
-                onAccepted: page.view.usernameInputEnter()
-                Keys.onPressed: (event) => {
-                    if (event.key === Qt.Key_Enter || event.key === Qt.Key_Return)
-                        page.view.keyDown(event.key)
+
+                TextInput {
+                    id: usernameInput
+                    objectName: "usernameInput"
+                    anchors { fill: parent; leftMargin: 10; rightMargin: 6 }
+                    verticalAlignment: TextInput.AlignVCenter
+                    clip: true
+                    font.pixelSize: 18
+                    color: enabled ? page.fieldText : "#7f353637"
+                    selectionColor: page.highlight
+                    selectedTextColor: "#090909"
+                    selectByMouse: true
+                    activeFocusOnTab: true
+                    enabled: page.view ? page.view.controlsEnabled : false
+                    text: page.view ? page.view.username : ""
+                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhEmailCharactersOnly
+                    onTextEdited: page.view.username = text
+                    onAccepted: page.view.usernameInputEnter()
+                    Keys.onPressed: (event) => {
+                        if (event.key === Qt.Key_Enter || event.key === Qt.Key_Return)
+                            page.view.keyDown(event.key)
+                    }
+                    Accessible.name: qsTr("User name")
                 }
-                Accessible.name: qsTr("User name")
             }
 
-            Label {
+            FormText {
                 objectName: "passwordLabel"
-                textFormat: Text.PlainText
-                color: page.textColor
                 font.pixelSize: 16
                 text: qsTr("Password")
             }
@@ -130,12 +213,24 @@ Item {
                 Accessible.focused: passwordInput.activeFocus
                 Accessible.onPressAction: passwordInput.forceActiveFocus()
 
-                TextField {
+                FieldFrame {
+                    anchors.fill: parent
+                    input: passwordInput
+                }
+
+                TextInput {
                     id: passwordInput
                     objectName: "passwordInput"
-                    anchors.fill: parent
+                    anchors { fill: parent; leftMargin: 10; rightMargin: 6 }
+                    verticalAlignment: TextInput.AlignVCenter
+                    clip: true
                     focus: true
                     font.pixelSize: 18
+                    color: enabled ? page.fieldText : "#7f353637"
+                    selectionColor: page.highlight
+                    selectedTextColor: "#090909"
+                    selectByMouse: true
+                    activeFocusOnTab: true
                     enabled: page.view ? page.view.controlsEnabled : false
                     echoMode: TextInput.Password
                     text: page.view ? page.view.password : ""
@@ -150,21 +245,72 @@ Item {
                 }
             }
 
-            CheckBox {
+            // The remember box: the box, its tick and its text.
+            Item {
                 id: rememberCheckBox
                 objectName: "rememberCheckBox"
                 height: 48
+                implicitWidth: rememberText.x + rememberText.implicitWidth + 6
+                width: implicitWidth
                 enabled: page.view ? page.view.controlsEnabled : false
-                checked: page.view ? page.view.remember : false
-                text: qsTr("Remember me")
-                font.pixelSize: 16
-                onToggled: page.view.rememberCheckBoxChanged(checked)
+                readonly property bool checked: page.view ? page.view.remember : false
+                readonly property string text: qsTr("Remember me")
+                activeFocusOnTab: true
+                function toggle() {
+                    page.view.rememberCheckBoxChanged(!checked)
+                }
+                Accessible.role: Accessible.CheckBox
                 Accessible.name: text
-                Accessible.onToggleAction: if (enabled) toggle(), toggled()
-                Accessible.onPressAction: if (enabled) toggle(), toggled()
+                Accessible.checkable: true
+                Accessible.checked: checked
+                Accessible.focusable: true
+                Accessible.onToggleAction: if (enabled) toggle()
+                Accessible.onPressAction: if (enabled) toggle()
+                Keys.onSpacePressed: if (enabled) toggle()
+
+                Rectangle {
+                    id: rememberBox
+                    x: 6
+                    width: 28
+                    height: 28
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: !rememberCheckBox.enabled ? "#d6d6d6" : rememberArea.pressed ? "#f6f6f6" : "#ffffff"
+                    border.width: rememberCheckBox.activeFocus ? 2 : 1
+                    border.color: rememberCheckBox.activeFocus ? page.highlight : page.mid
+
+                    // The tick: a short and a long stroke.
+                    Item {
+                        anchors.fill: parent
+                        visible: rememberCheckBox.checked
+                        Rectangle {
+                            x: 6; y: 14; width: 8; height: 3; radius: 1
+                            rotation: 45
+                            color: rememberCheckBox.enabled ? page.fieldText : "#7f353637"
+                        }
+                        Rectangle {
+                            x: 9; y: 12; width: 14; height: 3; radius: 1
+                            rotation: -50
+                            color: rememberCheckBox.enabled ? page.fieldText : "#7f353637"
+                        }
+                    }
+                }
+                Text {
+                    id: rememberText
+                    x: rememberBox.x + rememberBox.width + 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    font.pixelSize: 16
+                    color: rememberCheckBox.enabled ? page.buttonText : "#bdbebf"
+                    text: rememberCheckBox.text
+                }
+                MouseArea {
+                    id: rememberArea
+                    anchors.fill: parent
+                    onClicked: rememberCheckBox.toggle()
+                }
             }
 
-            Button {
+            PushButton {
                 id: loginButton
                 objectName: "loginButton"
                 width: parent.width
@@ -174,11 +320,9 @@ Item {
                 font.pixelSize: 18
                 font.bold: true
                 onClicked: page.view.loginClicked()
-                Accessible.name: text
-                Accessible.onPressAction: if (enabled) clicked()
             }
 
-            Button {
+            PushButton {
                 id: forgotButton
                 objectName: "forgotButton"
                 width: parent.width
@@ -188,22 +332,18 @@ Item {
                 text: qsTr("Forgot your password?")
                 font.pixelSize: 16
                 onClicked: page.view.forgotClicked()
-                Accessible.name: text
-                Accessible.onPressAction: if (enabled) clicked()
             }
 
-            Label {
+            FormText {
                 objectName: "demoLabel"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                textFormat: Text.PlainText
-                color: page.textColor
                 font.pixelSize: 14
                 text: qsTr("No thermostat yet? Look around with sample data.")
             }
 
-            Button {
+            PushButton {
                 id: demoButton
                 objectName: "demoButton"
                 width: parent.width
@@ -212,9 +352,52 @@ Item {
                 text: qsTr("TRY THE DEMO")
                 font.pixelSize: 16
                 onClicked: page.view.demoClicked()
-                Accessible.name: text
-                Accessible.onPressAction: if (enabled) clicked()
             }
+        }
+    }
+
+    // The scroll bar, shown while the form moves when it does not fit; it
+    // can be dragged too.
+    Item {
+        id: scrollBar
+        objectName: "scrollBar"
+        anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+        width: 10
+        visible: scroller.contentHeight > scroller.height
+        readonly property real size: scroller.height / Math.max(1, scroller.contentHeight)
+        readonly property bool active: scroller.moving || dragArea.pressed
+
+        Rectangle {
+            id: thumb
+            x: 2
+            width: 6
+            y: 2 + (scrollBar.height - 4) * scroller.contentY / Math.max(1, scroller.contentHeight)
+            height: (scrollBar.height - 4) * scrollBar.size
+            radius: width / 2
+            color: dragArea.pressed ? "#353637" : page.mid
+            opacity: 0
+            states: State {
+                name: "active"
+                when: scrollBar.active
+                PropertyChanges { target: thumb; opacity: 0.75 }
+            }
+            transitions: Transition {
+                from: "active"
+                SequentialAnimation {
+                    PauseAnimation { duration: 450 }
+                    NumberAnimation { target: thumb; property: "opacity"; duration: 200; to: 0 }
+                }
+            }
+        }
+        MouseArea {
+            id: dragArea
+            anchors.fill: parent
+            function scrollTo(y) {
+                const top = (y - 2) / (scrollBar.height - 4) * scroller.contentHeight - scroller.height / 2
+                scroller.contentY = Math.max(0, Math.min(scroller.contentHeight - scroller.height, top))
+            }
+            onPressed: (mouse) => scrollTo(mouse.y)
+            onPositionChanged: (mouse) => scrollTo(mouse.y)
         }
     }
 
