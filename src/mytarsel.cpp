@@ -19,7 +19,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QUuid>
 
@@ -95,12 +94,11 @@ void MyTarsel::init()
     Model::installTranslators();
     loadFont();
     // Touch interaction: the controls' touch-sized style of their own, the
-    // same on every platform (unless the environment asks for another).
-    // The controls load with the first screen that needs them; a second start
-    // in the same process finds the style set already.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")
-        && QQuickStyle::name() != QLatin1String("Basic"))
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // same on every platform (unless the environment asks for another). Set
+    // through the environment, so that the controls' library loads only with
+    // the first screen that imports them.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
+        qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
 }
 
 bool MyTarsel::start(QQmlEngine *engine)

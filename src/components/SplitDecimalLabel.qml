@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import MyTarsel
 
 // A decimal text in two labels on one baseline: label1 the whole part,
@@ -27,7 +26,7 @@ Item {
         label2Baseline: label2.baselineOffset
     }
 
-    Label {
+    Text {
         id: label1
         objectName: "label1"
         text: split.label1Text
@@ -36,7 +35,7 @@ Item {
         color: root.color
     }
 
-    Label {
+    Text {
         id: label2
         objectName: "label2"
         x: split.label2X

@@ -1,12 +1,12 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import MyTarsel
 
 // The home screen's layout. Every text, flag and state comes from the
 // TQVHomeView it shows; taps go back to it. The screen draws no title bar and
 // no back or done button: its header (location and system names) opens the
-// drop-down instead.
+// drop-down instead. Plain items only: the home screen comes up without
+// loading the controls module.
 Item {
     id: root
 
@@ -21,16 +21,60 @@ Item {
     readonly property color heatColor: "#B8322A"
     readonly property color coolColor: "#1D5F9E"
 
+    // A push button: a tap, the Space key or the press action of assistive
+    // technology raises clicked() while it is enabled. Its one child is the
+    // content, laid out inside the usual padding (8 on the sides, 6 above and
+    // below); `background` is the rectangle behind it.
+    component PushButton: Item {
+        id: button
+        property string text
+        property font font
+        readonly property bool down: tapArea.pressed
+        readonly property alias background: backgroundRect
+        default property alias content: area.data
+        signal clicked()
+
+        implicitWidth: area.implicitWidth + 16
+        implicitHeight: area.implicitHeight + 12
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.focusable: true
+        Accessible.onPressAction: if (enabled) clicked()
+        Keys.onSpacePressed: if (enabled) clicked()
+
+        Rectangle {
+            id: backgroundRect
+            anchors.fill: parent
+            color: "transparent"
+        }
+        MouseArea {
+            id: tapArea
+            anchors.fill: parent
+            onClicked: button.clicked()
+        }
+        Item {
+            id: area
+            anchors { fill: parent; leftMargin: 8; rightMargin: 8; topMargin: 6; bottomMargin: 6 }
+            implicitWidth: children.length ? children[0].implicitWidth : 0
+            implicitHeight: children.length ? children[0].implicitHeight : 0
+        }
+    }
+
     // A flat button of the dark bars: white capitals on the bar.
-    component BarButton: Button {
+    component BarButton: PushButton {
         id: barButton
         Layout.preferredHeight: 48
         Layout.minimumWidth: 64
         Layout.fillWidth: true
-        flat: true
-        font.pixelSize: 16 * root.scaleUp
+        font.pixelSize: Math.round(16 * root.scaleUp)
         font.bold: true
-        contentItem: Label {
+        background.radius: 6
+        background.color: barButton.down ? "#33FFFFFF" : "transparent"
+        background.border.color: "#66FFFFFF"
+        background.border.width: 1
+        Text {
+            anchors.fill: parent
             text: barButton.text
             textFormat: Text.PlainText
             font: barButton.font
@@ -39,25 +83,18 @@ Item {
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }
-        background: Rectangle {
-            radius: 6
-            color: barButton.down ? "#33FFFFFF" : "transparent"
-            border.color: "#66FFFFFF"
-            border.width: 1
-        }
-        Accessible.name: text
-        Accessible.onPressAction: if (enabled) clicked()
     }
 
     // An entry of the drop-down.
-    component DropDownButton: Button {
+    component DropDownButton: PushButton {
         id: entry
         width: parent.width
         height: visible ? 56 : 0
-        flat: true
-        font.pixelSize: 17 * root.scaleUp
-        contentItem: Label {
-            leftPadding: root.margin - entry.leftPadding
+        font.pixelSize: Math.round(17 * root.scaleUp)
+        background.color: entry.down ? "#33FFFFFF" : "transparent"
+        Text {
+            anchors.fill: parent
+            leftPadding: root.margin - 8
             text: entry.text
             textFormat: Text.PlainText
             font: entry.font
@@ -65,9 +102,6 @@ Item {
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
         }
-        background: Rectangle { color: entry.down ? "#33FFFFFF" : "transparent" }
-        Accessible.name: text
-        Accessible.onPressAction: if (enabled) clicked()
     }
     // A line between two entries.
     component Separator: Rectangle {
@@ -112,25 +146,25 @@ Item {
                     verticalCenter: parent.verticalCenter
                 }
                 spacing: 1
-                Label {
+                Text {
                     id: locationLabel
                     objectName: "locationLabel"
                     width: parent.width
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: "white"
-                    font.pixelSize: 21 * root.scaleUp
+                    font.pixelSize: Math.round(21 * root.scaleUp)
                     font.bold: true
                     text: root.view ? root.view.locationText : ""
                 }
-                Label {
+                Text {
                     id: systemLabel
                     objectName: "systemLabel"
                     width: parent.width
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: "#DDE6EE"
-                    font.pixelSize: 16 * root.scaleUp
+                    font.pixelSize: Math.round(16 * root.scaleUp)
                     text: root.view ? root.view.systemText : ""
                 }
             }
@@ -153,7 +187,7 @@ Item {
                 leftMargin: root.margin; rightMargin: root.margin
             }
 
-            Button {
+            PushButton {
                 id: zoneButton
                 objectName: "zoneButton"
                 anchors { left: parent.left; top: parent.top; topMargin: 12 }
@@ -161,11 +195,14 @@ Item {
                 width: Math.min(parent.width * 0.55, Math.max(120, implicitWidth))
                 visible: root.view ? root.view.zoneButtonVisible : false
                 text: root.view ? root.view.zoneButtonLabel : ""
-                font.pixelSize: 16 * root.scaleUp
+                font.pixelSize: Math.round(16 * root.scaleUp)
                 font.bold: true
-                contentItem: RowLayout {
+                background.radius: 24
+                background.color: zoneButton.down ? "#F0283C57" : root.bar
+                RowLayout {
+                    anchors.fill: parent
                     spacing: 6
-                    Label {
+                    Text {
                         Layout.fillWidth: true
                         text: zoneButton.text
                         textFormat: Text.PlainText
@@ -175,27 +212,25 @@ Item {
                     }
                     DensityImage { picture: "downArrow2" }
                 }
-                background: Rectangle { radius: 24; color: zoneButton.down ? "#F0283C57" : root.bar }
                 onClicked: root.view.zoneClicked()
                 Accessible.name: qsTr("Zone %1").arg(text)
-                Accessible.onPressAction: if (enabled) clicked()
             }
 
             Column {
                 anchors { right: parent.right; top: parent.top; topMargin: 12 }
-                Label {
+                Text {
                     anchors.right: parent.right
                     color: root.ink
-                    font.pixelSize: 14 * root.scaleUp
+                    font.pixelSize: Math.round(14 * root.scaleUp)
                     text: qsTr("OUTSIDE")
                 }
-                Label {
+                Text {
                     id: oatLabel
                     objectName: "oatLabel"
                     anchors.right: parent.right
                     textFormat: Text.PlainText
                     color: root.ink
-                    font.pixelSize: 26 * root.scaleUp
+                    font.pixelSize: Math.round(26 * root.scaleUp)
                     font.bold: true
                     text: root.view ? root.view.oatText : ""
                 }
@@ -207,10 +242,10 @@ Item {
                 anchors.verticalCenterOffset: 14
                 spacing: 2
 
-                Label {
+                Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     color: root.ink
-                    font.pixelSize: 14 * root.scaleUp
+                    font.pixelSize: Math.round(14 * root.scaleUp)
                     text: qsTr("INSIDE")
                 }
 
@@ -236,12 +271,12 @@ Item {
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 18
-                    Label {
+                    Text {
                         id: modeLabel
                         objectName: "modeLabel"
                         textFormat: Text.PlainText
                         color: root.ink
-                        font.pixelSize: 17 * root.scaleUp
+                        font.pixelSize: Math.round(17 * root.scaleUp)
                         font.bold: true
                         text: root.view ? root.view.modeText : ""
                     }
@@ -257,36 +292,36 @@ Item {
                             picture: "fanIcon1"
                             visible: root.view ? root.view.fanIconVisible : false
                         }
-                        Label {
+                        Text {
                             id: fanLabel
                             objectName: "fanLabel"
                             textFormat: Text.PlainText
                             color: root.ink
-                            font.pixelSize: 17 * root.scaleUp
+                            font.pixelSize: Math.round(17 * root.scaleUp)
                             font.bold: true
                             text: root.view ? qsTr("FAN %1").arg(root.view.fanText) : ""
                         }
                     }
                 }
 
-                Label {
+                Text {
                     id: humidityLabel
                     objectName: "humidityLabel"
                     anchors.horizontalCenter: parent.horizontalCenter
                     textFormat: Text.PlainText
                     color: root.ink
-                    font.pixelSize: 15 * root.scaleUp
+                    font.pixelSize: Math.round(15 * root.scaleUp)
                     text: root.view ? root.view.humidityText : ""
                 }
 
-                Label {
+                Text {
                     id: activityLabel
                     objectName: "activityLabel"
                     anchors.horizontalCenter: parent.horizontalCenter
                     topPadding: 8
                     textFormat: Text.PlainText
                     color: root.ink
-                    font.pixelSize: 19 * root.scaleUp
+                    font.pixelSize: Math.round(19 * root.scaleUp)
                     font.bold: true
                     visible: root.view ? root.view.activityVisible : false
                     text: root.view ? root.view.activityText : ""
@@ -304,7 +339,7 @@ Item {
             height: 76 * root.scaleUp
             spacing: 10
 
-            Button {
+            PushButton {
                 id: heatButton
                 objectName: "heatButton"
                 Layout.fillWidth: true
@@ -312,13 +347,11 @@ Item {
                 enabled: root.view ? root.view.heatButtonEnabled : false
                 onClicked: root.view.heatClicked()
                 Accessible.name: qsTr("Heat set point %1").arg(heatLabel.text)
-                Accessible.onPressAction: if (enabled) clicked()
-                background: Rectangle {
-                    radius: 10
-                    color: heatButton.down ? "#FFFFFF" : "#D9FFFFFF"
-                    opacity: heatButton.enabled ? 1 : 0.45
-                }
-                contentItem: Item {
+                background.radius: 10
+                background.color: heatButton.down ? "#FFFFFF" : "#D9FFFFFF"
+                background.opacity: heatButton.enabled ? 1 : 0.45
+                Item {
+                    anchors.fill: parent
                     Row {
                         anchors.centerIn: parent
                         spacing: 4
@@ -332,13 +365,13 @@ Item {
                             picture: "heatIcon1"
                             visible: root.view ? root.view.heatIconVisible : false
                         }
-                        Label {
+                        Text {
                             id: heatLabel
                             objectName: "heatLabel"
                             anchors.verticalCenter: parent.verticalCenter
                             textFormat: Text.PlainText
                             color: root.heatColor
-                            font.pixelSize: 36 * root.scaleUp
+                            font.pixelSize: Math.round(36 * root.scaleUp)
                             font.bold: true
                             visible: root.view ? root.view.heatLabelVisible : false
                             text: root.view ? root.view.heatText : ""
@@ -347,7 +380,7 @@ Item {
                 }
             }
 
-            Button {
+            PushButton {
                 id: holdButton
                 objectName: "holdButton"
                 Layout.preferredWidth: 100 * root.scaleUp
@@ -355,12 +388,14 @@ Item {
                 visible: root.view ? root.view.holdButtonVisible : false
                 enabled: root.view ? root.view.holdButtonEnabled : false
                 text: root.view ? root.view.holdButtonLabel : ""
-                font.pixelSize: 17 * root.scaleUp
+                font.pixelSize: Math.round(17 * root.scaleUp)
                 font.bold: true
                 onClicked: root.view.holdClicked()
-                Accessible.name: text
-                Accessible.onPressAction: if (enabled) clicked()
-                contentItem: Label {
+                background.radius: 28 * root.scaleUp
+                background.color: holdButton.down ? "#F0283C57" : root.bar
+                background.opacity: holdButton.enabled ? 1 : 0.5
+                Text {
+                    anchors.fill: parent
                     text: holdButton.text
                     textFormat: Text.PlainText
                     font: holdButton.font
@@ -368,14 +403,9 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
-                background: Rectangle {
-                    radius: 28 * root.scaleUp
-                    color: holdButton.down ? "#F0283C57" : root.bar
-                    opacity: holdButton.enabled ? 1 : 0.5
-                }
             }
 
-            Button {
+            PushButton {
                 id: coolButton
                 objectName: "coolButton"
                 Layout.fillWidth: true
@@ -383,23 +413,21 @@ Item {
                 enabled: root.view ? root.view.coolButtonEnabled : false
                 onClicked: root.view.coolClicked()
                 Accessible.name: qsTr("Cool set point %1").arg(coolLabel.text)
-                Accessible.onPressAction: if (enabled) clicked()
-                background: Rectangle {
-                    radius: 10
-                    color: coolButton.down ? "#FFFFFF" : "#D9FFFFFF"
-                    opacity: coolButton.enabled ? 1 : 0.45
-                }
-                contentItem: Item {
+                background.radius: 10
+                background.color: coolButton.down ? "#FFFFFF" : "#D9FFFFFF"
+                background.opacity: coolButton.enabled ? 1 : 0.45
+                Item {
+                    anchors.fill: parent
                     Row {
                         anchors.centerIn: parent
                         spacing: 4
-                        Label {
+                        Text {
                             id: coolLabel
                             objectName: "coolLabel"
                             anchors.verticalCenter: parent.verticalCenter
                             textFormat: Text.PlainText
                             color: root.coolColor
-                            font.pixelSize: 36 * root.scaleUp
+                            font.pixelSize: Math.round(36 * root.scaleUp)
                             font.bold: true
                             visible: root.view ? root.view.coolLabelVisible : false
                             text: root.view ? root.view.coolText : ""
@@ -509,7 +537,8 @@ Item {
                     onClicked: root.view.statusTimeClicked()
                     Accessible.name: qsTr("Refresh, updated %1").arg(text)
                     DensityImage {
-                        anchors { right: parent.right; rightMargin: root.margin; verticalCenter: parent.verticalCenter }
+                        // In the entry's content area, 8 in from its right edge.
+                        anchors { right: parent.right; rightMargin: root.margin - 8; verticalCenter: parent.verticalCenter }
                         picture: "syncIconWhiteSmall"
                     }
                 }
@@ -517,6 +546,8 @@ Item {
         }
 
         // --- Chooser (state "targetSelection") ----------------------------------
+        // Loaded by address, so that its file (and the controls module its
+        // scroll bar needs) is only compiled once a chooser is opened.
         Loader {
             id: targetListLoader
             anchors {
@@ -525,12 +556,13 @@ Item {
             }
             active: root.view ? root.view.targetListVisible : false
             z: 2
-            sourceComponent: ChooserGrid {
-                objectName: "targetList"
-                items: root.view.targetCells
-                columnCount: root.tablet ? 3 : 2
-                rowCount: root.tablet ? 4 : 3
-                onPicked: (cell) => root.view.targetListClicked(cell)
+            source: "../skins/ChooserGrid.qml"
+            onLoaded: {
+                item.objectName = "targetList"
+                item.columnCount = Qt.binding(() => root.tablet ? 3 : 2)
+                item.rowCount = Qt.binding(() => root.tablet ? 4 : 3)
+                item.items = Qt.binding(() => root.view ? root.view.targetCells : [])
+                item.picked.connect((cell) => root.view.targetListClicked(cell))
             }
         }
     }
@@ -540,6 +572,7 @@ Item {
         anchors.centerIn: parent
         z: 3
         active: root.view ? root.view.busyIndicatorVisible : false
-        sourceComponent: BusyIndicatorContainer {}
+        // By address, like the chooser: compiled only when first shown.
+        source: "../components/BusyIndicatorContainer.qml"
     }
 }
