@@ -483,6 +483,18 @@ QString TQVSystemData::getZoneHoldCoolSetPoint(int index, const QString &units) 
     return setPointText(childText(zone(index), "clsp"), units, false);
 }
 
+// Brings a set point, the deadband and the limit onto the grid of the
+// display units: Celsius values on their own grid, whole degrees Fahrenheit.
+void TQVSystemData::onUnitGrid(double &temp, double &db, double &lim) const
+{
+    if (cfgem() == UNITS_C) {
+        db = celsiusGrid(db);
+        lim = celsiusGrid(lim);
+    } else {
+        temp = roundHalfUp(temp);
+    }
+}
+
 void TQVSystemData::applyHeatSetPoint(QDomElement owner, double temp, bool emptyOtherIsZero)
 {
     if (owner.isNull() || !std::isfinite(temp))
@@ -490,12 +502,7 @@ void TQVSystemData::applyHeatSetPoint(QDomElement owner, double temp, bool empty
     const double cool = otherSetPoint(childText(owner, "clsp"), emptyOtherIsZero);
     double db = deadband();
     double lim = heatLimit();
-    if (cfgem() == UNITS_C) {
-        db = celsiusGrid(db);
-        lim = celsiusGrid(lim);
-    } else {
-        temp = roundHalfUp(temp);
-    }
+    onUnitGrid(temp, db, lim);
     if (temp < TEMP_MIN_F) {
         writeNumber(owner, "htsp", TEMP_MIN_F);
     } else if (temp > lim) {
@@ -521,12 +528,7 @@ void TQVSystemData::applyCoolSetPoint(QDomElement owner, double temp, bool empty
     const double heat = otherSetPoint(childText(owner, "htsp"), emptyOtherIsZero);
     double db = deadband();
     double lim = coolLimit();
-    if (cfgem() == UNITS_C) {
-        db = celsiusGrid(db);
-        lim = celsiusGrid(lim);
-    } else {
-        temp = roundHalfUp(temp);
-    }
+    onUnitGrid(temp, db, lim);
     if (temp > TEMP_MAX_F) {
         writeNumber(owner, "clsp", TEMP_MAX_F);
     } else if (temp < lim) {

@@ -594,6 +594,7 @@ private:
     double coolLimit() const;
     // The set-point rule of holds and periods on the htsp/clsp of `owner`;
     // `emptyOtherIsZero` tells how an empty other set point counts.
+    void onUnitGrid(double &temp, double &db, double &lim) const;
     void applyHeatSetPoint(QDomElement owner, double temp, bool emptyOtherIsZero);
     void applyCoolSetPoint(QDomElement owner, double temp, bool emptyOtherIsZero);
 
