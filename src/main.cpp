@@ -1,6 +1,6 @@
 #include "mytarsel.h"
-#include "views/screennavigator.h"
-#include "views/stackscreen.h"
+#include "views/base/screennavigator.h"
+#include "views/base/stackscreen.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

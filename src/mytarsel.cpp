@@ -5,10 +5,10 @@
 #include "managers/mysolvanepopupmanager.h"
 #include "net/mysolvanesession.h"
 #include "pictureresolver.h"
-#include "views/loginviewscrolling.h"
-#include "views/screennavigator.h"
-#include "views/tqvhomeview.h"
-#include "views/stackscreen.h"
+#include "views/signin/loginviewscrolling.h"
+#include "views/base/screennavigator.h"
+#include "views/home/tqvhomeview.h"
+#include "views/base/stackscreen.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -130,9 +130,9 @@ void MyTarsel::registerScreens()
     if (!m_navigator)
         return;
     m_navigator->registerScreen<views::LoginViewScrolling>(
-            FIRST_VIEW, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/LoginViewScrollingPage.qml")));
+            FIRST_VIEW, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/signin/LoginViewScrollingPage.qml")));
     m_navigator->registerScreen<views::TQVHomeView>(
-            HOME_VIEW, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/TQVHomeView.qml")));
+            HOME_VIEW, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml")));
 }
 
 void MyTarsel::loadFont()

@@ -1,26 +1,35 @@
-# Sources of this part of the core: target_sources(mytarselcore PRIVATE ...), QML in MYTARSEL_QML_FILES
+# Sources of this part of the core: target_sources(mytarselcore PRIVATE ...), QML in MYTARSEL_QML_FILES.
+# One folder per area of screens; the QML type registrations include the
+# headers by their file names alone, so each folder is on the include path.
 
 # Screen stack and base screens ("screens").
 target_sources(mytarselcore PRIVATE
-    views/stackscreen.h views/stackscreen.cpp
-    views/screennavigator.h views/screennavigator.cpp
-    views/tqvview.h views/tqvview.cpp
-    views/tqvmodalview.h views/tqvmodalview.cpp
-    views/tqvmodalbackview.h views/tqvmodalbackview.cpp
-    views/loginviewscrolling.h views/loginviewscrolling.cpp
+    views/base/stackscreen.h views/base/stackscreen.cpp
+    views/base/screennavigator.h views/base/screennavigator.cpp
+    views/base/tqvview.h views/base/tqvview.cpp
+    views/base/tqvmodalview.h views/base/tqvmodalview.cpp
+    views/base/tqvmodalbackview.h views/base/tqvmodalbackview.cpp
 )
-# The QML type registrations include the headers by their file names alone.
-target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/views)
+target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/views/base)
 list(APPEND MYTARSEL_QML_FILES
-    views/ScreenStack.qml
-    views/TQVViewFrame.qml
-    views/LoginViewScrollingPage.qml
+    views/base/ScreenStack.qml
+    views/base/TQVViewFrame.qml
+)
+
+# Sign-in screen ("signin").
+target_sources(mytarselcore PRIVATE
+    views/signin/loginviewscrolling.h views/signin/loginviewscrolling.cpp
+)
+target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/views/signin)
+list(APPEND MYTARSEL_QML_FILES
+    views/signin/LoginViewScrollingPage.qml
 )
 
 # Home screen ("home").
 target_sources(mytarselcore PRIVATE
-    views/tqvhomeview.h views/tqvhomeview.cpp
+    views/home/tqvhomeview.h views/home/tqvhomeview.cpp
 )
+target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/views/home)
 list(APPEND MYTARSEL_QML_FILES
-    views/TQVHomeView.qml
+    views/home/TQVHomeView.qml
 )

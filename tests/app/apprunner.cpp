@@ -4,7 +4,7 @@
 #include "data/model.h"
 #include "managers/mysolvanepopupmanager.h"
 #include "net/mysolvanesession.h"
-#include "views/stackscreen.h"
+#include "views/base/stackscreen.h"
 
 #include <QSignalSpy>
 #include <QTest>

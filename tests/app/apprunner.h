@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mytarsel.h"
-#include "views/screennavigator.h"
+#include "views/base/screennavigator.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>

@@ -7,8 +7,8 @@
 #include "net/mysolvanesession.h"
 #include "pictureresolver.h"
 #include "standinprocess.h"
-#include "views/screennavigator.h"
-#include "views/stackscreen.h"
+#include "views/base/screennavigator.h"
+#include "views/base/stackscreen.h"
 
 #include <QDir>
 #include <QFile>

@@ -556,7 +556,7 @@ Item {
             }
             active: root.view ? root.view.targetListVisible : false
             z: 2
-            source: "../skins/ChooserGrid.qml"
+            source: "../../skins/ChooserGrid.qml"
             onLoaded: {
                 item.objectName = "targetList"
                 item.columnCount = Qt.binding(() => root.tablet ? 3 : 2)
@@ -573,6 +573,6 @@ Item {
         z: 3
         active: root.view ? root.view.busyIndicatorVisible : false
         // By address, like the chooser: compiled only when first shown.
-        source: "../components/BusyIndicatorContainer.qml"
+        source: "../../components/BusyIndicatorContainer.qml"
     }
 }

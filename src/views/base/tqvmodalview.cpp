@@ -1,4 +1,4 @@
-#include "views/tqvmodalview.h"
+#include "views/base/tqvmodalview.h"
 
 #include "data/model.h"
 

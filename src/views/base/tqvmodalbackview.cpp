@@ -1,4 +1,4 @@
-#include "views/tqvmodalbackview.h"
+#include "views/base/tqvmodalbackview.h"
 
 namespace views {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/tqvmodalview.h"
+#include "views/base/tqvmodalview.h"
 
 namespace views {
 

@@ -408,6 +408,6 @@ Item {
         anchors.centerIn: parent
         // By address: the module's QML types are not always found by name
         // from inside the module (Qt 6.4), its C++ types always are.
-        source: "../components/BusyIndicatorContainer.qml"
+        source: "../../components/BusyIndicatorContainer.qml"
     }
 }

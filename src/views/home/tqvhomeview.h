@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/tqvtimer.h"
-#include "views/tqvmodalview.h"
+#include "views/base/tqvmodalview.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "views/screennavigator.h"
-#include "views/tqvview.h"
+#include "views/base/screennavigator.h"
+#include "views/base/tqvview.h"
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -309,7 +309,7 @@ private slots:
     {
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/ScreenStack.qml")));
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/base/ScreenStack.qml")));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
@@ -324,7 +324,7 @@ private slots:
 
         ScreenNavigator navigator(nullptr);
         navigator.registerScreen<TQVView>(QStringLiteral("Plain"),
-                                          QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/TQVViewFrame.qml")));
+                                          QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/base/TQVViewFrame.qml")));
         navigator.setStackView(stackView);
         QSignalSpy changes(&navigator, &ScreenNavigator::changeCompleted);
         navigator.setFirstView(QStringLiteral("Plain"));

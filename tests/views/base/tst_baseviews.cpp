@@ -2,8 +2,8 @@
 #include "data/model.h"
 #include "data/tqvsystemdata.h"
 #include "managers/mysolvanepopupmanager.h"
-#include "views/screennavigator.h"
-#include "views/tqvmodalbackview.h"
+#include "views/base/screennavigator.h"
+#include "views/base/tqvmodalbackview.h"
 
 #include <QAccessible>
 #include <QQmlComponent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/tqvview.h"
+#include "views/base/tqvview.h"
 
 namespace views {
 

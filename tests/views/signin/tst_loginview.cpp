@@ -4,8 +4,8 @@
 #include "managers/mysolvanepopupmanager.h"
 #include "net/mysolvanesession.h"
 #include "standinprocess.h"
-#include "views/loginviewscrolling.h"
-#include "views/screennavigator.h"
+#include "views/signin/loginviewscrolling.h"
+#include "views/base/screennavigator.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -434,7 +434,7 @@ private slots:
     {
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/LoginViewScrollingPage.qml")));
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/signin/LoginViewScrollingPage.qml")));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         LoginViewScrolling *view = start(ScreenData::create({{LoginViewScrolling::PREVENT_AUTO_LOGON, true}}));
         std::unique_ptr<QObject> root(component.createWithInitialProperties(

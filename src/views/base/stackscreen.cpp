@@ -1,6 +1,6 @@
-#include "views/stackscreen.h"
+#include "views/base/stackscreen.h"
 
-#include "views/screennavigator.h"
+#include "views/base/screennavigator.h"
 
 #include <QLoggingCategory>
 #include <QQuickItem>

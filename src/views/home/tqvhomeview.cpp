@@ -1,6 +1,6 @@
-#include "views/tqvhomeview.h"
+#include "views/home/tqvhomeview.h"
 
-#include "views/screennavigator.h"
+#include "views/base/screennavigator.h"
 
 #include "data/model.h"
 #include "data/tqvsystemdata.h"

@@ -1,9 +1,9 @@
-#include "views/tqvview.h"
+#include "views/base/tqvview.h"
 
 #include "components/alertpopupcontainer.h"
 #include "data/model.h"
 #include "managers/mysolvanepopupmanager.h"
-#include "views/screennavigator.h"
+#include "views/base/screennavigator.h"
 
 #include <QQuickItem>
 

@@ -1,10 +1,10 @@
-#include "views/loginviewscrolling.h"
+#include "views/signin/loginviewscrolling.h"
 
 #include "components/alertpopupcontainer.h"
 #include "data/model.h"
 #include "managers/mysolvanepopupmanager.h"
 #include "net/mysolvanesession.h"
-#include "views/screennavigator.h"
+#include "views/base/screennavigator.h"
 
 #include <QDesktopServices>
 #include <QQuickItem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/stackscreen.h"
+#include "views/base/stackscreen.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>

@@ -1,6 +1,6 @@
-#include "views/screennavigator.h"
+#include "views/base/screennavigator.h"
 
-#include "views/tqvview.h"
+#include "views/base/tqvview.h"
 
 #include <QJSEngine>
 #include <QLoggingCategory>
@@ -16,7 +16,7 @@ namespace {
 // The operations ScreenStack.qml's showScreen() understands.
 enum StackOperation { StackImmediate = 0, StackPush = 1, StackPop = 2, StackReplace = 3 };
 
-const QUrl PLACEHOLDER_QML(QStringLiteral("qrc:/qt/qml/MyTarsel/views/TQVViewFrame.qml"));
+const QUrl PLACEHOLDER_QML(QStringLiteral("qrc:/qt/qml/MyTarsel/views/base/TQVViewFrame.qml"));
 
 } // namespace
 

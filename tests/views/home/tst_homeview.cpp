@@ -10,9 +10,9 @@
 #include "net/mysolvanesession.h"
 #include "skins/popovertileskin.h"
 #include "standinprocess.h"
-#include "views/screennavigator.h"
-#include "views/tqvhomeview.h"
-#include "views/tqvview.h"
+#include "views/base/screennavigator.h"
+#include "views/home/tqvhomeview.h"
+#include "views/base/tqvview.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -186,7 +186,7 @@ class TestHomeView : public QObject
     bool startStandin()
     {
         if (!m_standin) {
-            m_standin = std::make_unique<StandinProcess>(QStringLiteral(MYTARSEL_SOURCE_DIR "/tests/views/data/home"));
+            m_standin = std::make_unique<StandinProcess>(QStringLiteral(MYTARSEL_SOURCE_DIR "/tests/views/home/data"));
             if (!m_standin->start())
                 return false;
         }
@@ -774,7 +774,7 @@ private slots:
         TQVHomeView *home = show();
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/TQVHomeView.qml")));
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml")));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         std::unique_ptr<QObject> root(component.createWithInitialProperties(
                 { { QStringLiteral("view"), QVariant::fromValue<QObject *>(home) } }));
