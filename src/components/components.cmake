@@ -4,6 +4,7 @@
 target_sources(mytarselcore PRIVATE
     components/alertpopupcontainer.h components/alertpopupcontainer.cpp
     components/tqvtimer.h components/tqvtimer.cpp
+    components/radiogroup.h components/radiogroup.cpp
     components/tqvsetpointeditor.h components/tqvsetpointeditor.cpp
     components/tqvtempsetpointeditor.h
     components/floatingpointlabel.h components/floatingpointlabel.cpp

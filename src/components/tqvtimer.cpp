@@ -17,6 +17,11 @@ public:
     void stop() override { m_timer.stop(); }
     bool isActive() const override { return m_timer.isActive(); }
     int interval() const override { return m_timer.interval(); }
+    void setSingleShot(bool singleShot) override
+    {
+        TQVTimer::setSingleShot(singleShot);
+        m_timer.setSingleShot(singleShot);
+    }
 
 private:
     QTimer m_timer;
@@ -27,4 +32,11 @@ private:
 TQVTimer *TQVTimer::createSystemTimer(QObject *parent)
 {
     return new SystemTimer(parent);
+}
+
+TQVTimer *TQVTimer::createSingleShot(const Factory &factory, QObject *parent)
+{
+    TQVTimer *timer = factory ? factory(parent) : createSystemTimer(parent);
+    timer->setSingleShot(true);
+    return timer;
 }

@@ -60,6 +60,8 @@ public:
                 break;
             m_now = next->m_due;
             next->m_due = m_now + next->m_interval;
+            if (next->isSingleShot())
+                next->m_active = false;
             emit next->timeout();
         }
         m_now = end;

@@ -1,5 +1,6 @@
 # mytarsel_add_test(...) lines of this folder
 mytarsel_add_test(tst_setpointeditor components/tst_setpointeditor.cpp components/manualtimer.h)
+mytarsel_add_test(tst_radiogroup components/tst_radiogroup.cpp components/manualtimer.h)
 mytarsel_add_test(tst_popupmanager components/tst_popupmanager.cpp)
 mytarsel_add_test(tst_chooser components/tst_chooser.cpp)
 mytarsel_add_test(tst_analyticsviewdata components/tst_analyticsviewdata.cpp)
