@@ -5,6 +5,7 @@
 #include "data/tqvsystemdata.h"
 #include "data/tqvsystemstatusdata.h"
 #include "data/tqvxml.h"
+#include "delegates/xmldataparser.h"
 
 #include <benchmark/benchmark.h>
 
@@ -99,6 +100,21 @@ void BM_SystemParse(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SystemParse)->Unit(benchmark::kMicrosecond);
+
+// A system response the way the request runner and the model take it: the
+// body checked, the result record made and the typed record built from it.
+void BM_SystemResponse(benchmark::State &state)
+{
+    XMLDataParser parser;
+    for (auto _ : state) {
+        if (parser.validateResponse(systemText()))
+            std::abort();
+        const TQVDataPtr result = parser.parse(systemText(), QString());
+        const TQVSystemData system(result->rawResult());
+        benchmark::DoNotOptimize(system.hasXml());
+    }
+}
+BENCHMARK(BM_SystemResponse)->Unit(benchmark::kMicrosecond);
 
 void BM_SystemHomeScreenFields(benchmark::State &state)
 {
