@@ -92,6 +92,7 @@ void BM_SystemDocument(benchmark::State &state)
 }
 BENCHMARK(BM_SystemDocument)->Unit(benchmark::kMicrosecond);
 
+// One parse of the document into its record.
 void BM_SystemParse(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -103,6 +104,7 @@ BENCHMARK(BM_SystemParse)->Unit(benchmark::kMicrosecond);
 
 // A system response the way the request runner and the model take it: the
 // body checked, the result record made and the typed record built from it.
+// The body is parsed once, by the check; the records share its tree.
 void BM_SystemResponse(benchmark::State &state)
 {
     XMLDataParser parser;
@@ -110,7 +112,7 @@ void BM_SystemResponse(benchmark::State &state)
         if (parser.validateResponse(systemText()))
             std::abort();
         const TQVDataPtr result = parser.parse(systemText(), QString());
-        const TQVSystemData system(result->rawResult());
+        const TQVSystemData system(result);
         benchmark::DoNotOptimize(system.hasXml());
     }
 }
