@@ -5,6 +5,7 @@
 #include "data/tqvsystemdata.h"
 #include "data/tqvsystemstatusdata.h"
 #include "data/tqvxml.h"
+#include "delegates/xmldataparser.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,6 +92,7 @@ void BM_SystemDocument(benchmark::State &state)
 }
 BENCHMARK(BM_SystemDocument)->Unit(benchmark::kMicrosecond);
 
+// One parse of the document into its record.
 void BM_SystemParse(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -99,6 +101,22 @@ void BM_SystemParse(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SystemParse)->Unit(benchmark::kMicrosecond);
+
+// A system response the way the request runner and the model take it: the
+// body checked, the result record made and the typed record built from it.
+// The body is parsed once, by the check; the records share its tree.
+void BM_SystemResponse(benchmark::State &state)
+{
+    XMLDataParser parser;
+    for (auto _ : state) {
+        if (parser.validateResponse(systemText()))
+            std::abort();
+        const TQVDataPtr result = parser.parse(systemText(), QString());
+        const TQVSystemData system(result);
+        benchmark::DoNotOptimize(system.hasXml());
+    }
+}
+BENCHMARK(BM_SystemResponse)->Unit(benchmark::kMicrosecond);
 
 void BM_SystemHomeScreenFields(benchmark::State &state)
 {

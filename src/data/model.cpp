@@ -1,5 +1,7 @@
 #include "model.h"
 
+#include "data/xmlvalueparsing.h"
+
 #include <QStringList>
 #include <QTime>
 
@@ -9,13 +11,6 @@
 namespace {
 
 constexpr qint64 QUARTER_HOUR_MS = 900000;
-
-// Nearest whole number, halves toward the larger neighbour (-2.5 gives -2),
-// unlike std::round, which rounds halves away from zero.
-double roundHalfUp(double value)
-{
-    return std::floor(value + 0.5);
-}
 
 // One part of an "HH:MM" text: an optional sign and decimal digits.
 std::optional<int> clockPart(const QString &part)
@@ -42,12 +37,12 @@ std::optional<int> clockPart(const QString &part)
 
 double Model::convertFToC(double fahrenheit, double step)
 {
-    return roundHalfUp((1 / step) * ((fahrenheit - 32) * 5 / 9)) * step;
+    return XmlValueParsing::roundHalfUp((1 / step) * ((fahrenheit - 32) * 5 / 9)) * step;
 }
 
 double Model::convertCToF(double celsius, double step)
 {
-    return roundHalfUp((1 / step) * (celsius * 9 / 5 + 32)) * step;
+    return XmlValueParsing::roundHalfUp((1 / step) * (celsius * 9 / 5 + 32)) * step;
 }
 
 QDateTime Model::roundTime(const QDateTime &time)
@@ -60,6 +55,20 @@ QDateTime Model::roundTime(const QDateTime &time)
     return past == 0 ? time : time.addMSecs(QUARTER_HOUR_MS - past);
 }
 
+std::optional<qint64> Model::getMinutesFromMilitaryTime(const QString &text)
+{
+    if (text.isNull())
+        return std::nullopt;
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 2)
+        return std::nullopt;
+    const std::optional<int> hours = clockPart(parts.at(0));
+    const std::optional<int> minutes = clockPart(parts.at(1));
+    if (!hours || !minutes)
+        return std::nullopt;
+    return qint64(*hours) * 60 + qint64(*minutes);
+}
+
 QDateTime Model::getDateFromMilitaryTime(const QString &text)
 {
     if (text.isNull())
@@ -67,18 +76,13 @@ QDateTime Model::getDateFromMilitaryTime(const QString &text)
     // Not null (it has a time) and not valid (it has no date): the caller can
     // tell a text that does not read from no text at all.
     const QDateTime unreadable(QDate(), QTime(0, 0));
-    const QStringList parts = text.split(QLatin1Char(':'));
-    if (parts.size() != 2)
-        return unreadable;
-    const std::optional<int> hours = clockPart(parts.at(0));
-    const std::optional<int> minutes = clockPart(parts.at(1));
-    if (!hours || !minutes)
+    const std::optional<qint64> minutes = getMinutesFromMilitaryTime(text);
+    if (!minutes)
         return unreadable;
     // Wall-clock arithmetic in UTC, so hours past 23 and minutes past 59 carry
     // into the next day or hour exactly as on a clock face; the reading is then
     // taken as local time.
-    const QDateTime wall = QDateTime(QDate::currentDate(), QTime(0, 0), Qt::UTC)
-                                   .addSecs(qint64(*hours) * 3600 + qint64(*minutes) * 60);
+    const QDateTime wall = QDateTime(QDate::currentDate(), QTime(0, 0), Qt::UTC).addSecs(*minutes * 60);
     if (!wall.isValid())
         return unreadable;
     return QDateTime(wall.date(), wall.time(), Qt::LocalTime);

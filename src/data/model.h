@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class TQVSystemData;
 class TQVSystemStatusData;
@@ -163,6 +164,10 @@ public:
     // A null text gives a null QDateTime (isNull()); a text that is not two
     // whole numbers joined by ":" gives one that is invalid but not null.
     static QDateTime getDateFromMilitaryTime(const QString &text);
+    // The reading of getDateFromMilitaryTime as minutes from midnight, with
+    // the same carrying ("10:75" gives 675); none for a null text or one that
+    // is not two whole numbers joined by ":".
+    static std::optional<qint64> getMinutesFromMilitaryTime(const QString &text);
     // The local hour and minute as "HH:MM"; empty for an invalid time.
     static QString getMilitaryTime(const QDateTime &time);
 
@@ -185,7 +190,7 @@ private:
     static void loadIduConfig();
     static void loadOduConfig();
     static void loadUnitConfig(const QString &rel, int &retries, void (*again)(),
-                               void (*store)(const QString &document));
+                               void (*store)(const TQVDataPtr &result));
     static void loadSystemSync(const QString &url);
     static void loadIduStatus(bool initial);
     static void postConfig(const QString &url);

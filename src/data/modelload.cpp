@@ -354,7 +354,7 @@ void Model::loadSystem(const QString &url)
         [](const MySolvaneEvent &event) {
             const MySolvaneCallPtr call = MySolvaneCall::fromEvent(event);
             lastSync = now();
-            setSystemData(TQVSystemDataPtr::create(call->data()->rawResult()));
+            setSystemData(TQVSystemDataPtr::create(call->data()));
             loadSystemStatus(call->url() + QStringLiteral("/status"));
             loadIduConfig();
             loadOduConfig();
@@ -377,7 +377,7 @@ void Model::loadSystemStatus(const QString &url)
     get(url,
         [](const MySolvaneEvent &event) {
             const TQVDataPtr result = MySolvaneCall::fromEvent(event)->data();
-            systemStatusData = TQVSystemStatusDataPtr::create(result->rawResult());
+            systemStatusData = TQVSystemStatusDataPtr::create(result);
             systemStatusData->setResponseTimestamp(result->responseTimestamp());
             emit instance()->systemStatusDataChanged();
             checkDataInit();
@@ -395,21 +395,21 @@ void Model::loadSystemStatus(const QString &url)
 void Model::loadIduConfig()
 {
     loadUnitConfig(QStringLiteral("/rels/idu_config"), retrySystemIDUConfig, &Model::loadIduConfig,
-                   [](const QString &document) {
-                       systemIduConfigData = TQVIduConfigDataPtr::create(document);
+                   [](const TQVDataPtr &result) {
+                       systemIduConfigData = TQVIduConfigDataPtr::create(result);
                    });
 }
 
 void Model::loadOduConfig()
 {
     loadUnitConfig(QStringLiteral("/rels/odu_config"), retrySystemODUConfig, &Model::loadOduConfig,
-                   [](const QString &document) {
-                       systemOduConfigData = TQVOduConfigDataPtr::create(document);
+                   [](const TQVDataPtr &result) {
+                       systemOduConfigData = TQVOduConfigDataPtr::create(result);
                    });
 }
 
 void Model::loadUnitConfig(const QString &rel, int &retries, void (*again)(),
-                           void (*store)(const QString &document))
+                           void (*store)(const TQVDataPtr &result))
 {
     if (demoMode)
         return;
@@ -423,7 +423,7 @@ void Model::loadUnitConfig(const QString &rel, int &retries, void (*again)(),
     }
     get(url,
         [store](const MySolvaneEvent &event) {
-            store(MySolvaneCall::fromEvent(event)->data()->rawResult());
+            store(MySolvaneCall::fromEvent(event)->data());
             checkDataInit();
         },
         [&retries, again](const MySolvaneEvent &event) {
@@ -457,7 +457,7 @@ void Model::loadIduStatus(bool initial)
     get(url,
         [](const MySolvaneEvent &event) {
             const MySolvaneCallPtr call = MySolvaneCall::fromEvent(event);
-            systemIduStatusData = TQVIduStatusDataPtr::create(call->data()->rawResult());
+            systemIduStatusData = TQVIduStatusDataPtr::create(call->data());
             if (isInitialIduStatusRequest)
                 isInitialIduStatusRequest = false;
             else

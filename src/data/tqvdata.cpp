@@ -1,12 +1,30 @@
 #include "tqvdata.h"
 
-TQVData::TQVData(const QString &text, QObject *parent) : QObject(parent), m_rawResult(text)
+TQVData::TQVData(const QString &text, QObject *parent) : TQVData(text, TQVXml::parse(text), parent) { }
+
+TQVData::TQVData(const QString &text, const std::optional<TQVXml::Tree> &tree, QObject *parent)
+    : QObject(parent), m_rawResult(text)
 {
-    const std::optional<TQVXml::Tree> tree = TQVXml::parse(text);
     if (!tree)
         return;
     adoptTree(*tree);
     parseXML();
+}
+
+namespace {
+
+std::optional<TQVXml::Tree> treeOf(const TQVDataPtr &result)
+{
+    if (!result || !result->hasXml())
+        return std::nullopt;
+    return TQVXml::Tree { result->document(), result->xml() };
+}
+
+} // namespace
+
+TQVData::TQVData(const TQVDataPtr &result, QObject *parent)
+    : TQVData(result ? result->rawResult() : QString(), treeOf(result), parent)
+{
 }
 
 TQVData::~TQVData() = default;

@@ -2,7 +2,9 @@
 
 TQVIduConfigData::TQVIduConfigData(const QString &text, QObject *parent) : TQVData(text, parent) { }
 
+TQVIduConfigData::TQVIduConfigData(const TQVDataPtr &result, QObject *parent) : TQVData(result, parent) { }
+
 QString TQVIduConfigData::iduType() const
 {
-    return TQVXml::text(root().firstChildElement(QStringLiteral("idutype")));
+    return childText(QStringLiteral("idutype"));
 }

@@ -19,6 +19,8 @@ public:
     static inline const QString TYPE_FANCOILNONCOMMNOHEATER = QStringLiteral("fancoilnoncommnoheater");
 
     explicit TQVIduConfigData(const QString &text = QString(), QObject *parent = nullptr);
+    // The record of a request's result, sharing its text and tree (no second parse).
+    explicit TQVIduConfigData(const TQVDataPtr &result, QObject *parent = nullptr);
 
     // The text of `idutype` under the root; empty when absent.
     QString iduType() const;

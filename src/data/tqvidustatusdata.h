@@ -28,6 +28,8 @@ public:
     static constexpr int FAN_ON_CFM_THRESHOLD = 10;
 
     explicit TQVIduStatusData(const QString &text = QString(), QObject *parent = nullptr);
+    // The record of a request's result, sharing its text and tree (no second parse).
+    explicit TQVIduStatusData(const TQVDataPtr &result, QObject *parent = nullptr);
 
     QString iduType() const;
     QString opStat() const;
@@ -36,7 +38,4 @@ public:
     // the text does not begin with a number. Values beyond the 32-bit range
     // are held at its ends.
     int iduCfm() const;
-
-private:
-    QString childText(const QString &name) const;
 };

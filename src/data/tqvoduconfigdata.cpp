@@ -2,7 +2,9 @@
 
 TQVOduConfigData::TQVOduConfigData(const QString &text, QObject *parent) : TQVData(text, parent) { }
 
+TQVOduConfigData::TQVOduConfigData(const TQVDataPtr &result, QObject *parent) : TQVData(result, parent) { }
+
 QString TQVOduConfigData::oduType() const
 {
-    return TQVXml::text(root().firstChildElement(QStringLiteral("odutype")));
+    return childText(QStringLiteral("odutype"));
 }

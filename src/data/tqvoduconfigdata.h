@@ -23,6 +23,8 @@ public:
     static inline const QString TYPE_VALDORHP = QStringLiteral("valdorhp");
 
     explicit TQVOduConfigData(const QString &text = QString(), QObject *parent = nullptr);
+    // The record of a request's result, sharing its text and tree (no second parse).
+    explicit TQVOduConfigData(const TQVDataPtr &result, QObject *parent = nullptr);
 
     // The text of `odutype` under the root; empty when absent.
     QString oduType() const;

@@ -2,11 +2,6 @@
 
 TQVOduStatusData::TQVOduStatusData(const QString &text, QObject *parent) : TQVData(text, parent) { }
 
-QString TQVOduStatusData::childText(const QString &name) const
-{
-    return TQVXml::text(root().firstChildElement(name));
-}
-
 QString TQVOduStatusData::oduType() const
 {
     return childText(QStringLiteral("odutype"));

@@ -45,7 +45,4 @@ public:
     QString oduType() const;
     QString opStat() const;
     QString opMode() const;
-
-private:
-    QString childText(const QString &name) const;
 };

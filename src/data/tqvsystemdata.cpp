@@ -2,6 +2,7 @@
 
 #include "data/model.h"
 #include "data/tqvxml.h"
+#include "data/xmlvalueparsing.h"
 
 #include <QRegularExpression>
 
@@ -19,106 +20,14 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 const QString DASHES = QStringLiteral("--");
 const QString ID = QStringLiteral("id");
 
-// Length of the decimal number at the start of `text` (optional sign, digits
-// with an optional fraction, an optional exponent), 0 when there is none.
-qsizetype decimalLength(QStringView text)
-{
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    auto isDigit = [&](qsizetype at) {
-        return at < n && text.at(at).unicode() >= '0' && text.at(at).unicode() <= '9';
-    };
-    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
-        ++i;
-    qsizetype digits = 0;
-    while (isDigit(i)) {
-        ++i;
-        ++digits;
-    }
-    if (i < n && text.at(i) == QLatin1Char('.')) {
-        qsizetype j = i + 1;
-        qsizetype fraction = 0;
-        while (isDigit(j)) {
-            ++j;
-            ++fraction;
-        }
-        if (digits + fraction > 0) {
-            i = j;
-            digits += fraction;
-        }
-    }
-    if (digits == 0)
-        return 0;
-    if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
-        qsizetype j = i + 1;
-        if (j < n && (text.at(j) == QLatin1Char('+') || text.at(j) == QLatin1Char('-')))
-            ++j;
-        if (isDigit(j)) {
-            while (isDigit(j))
-                ++j;
-            i = j;
-        }
-    }
-    return i;
-}
-
-double decimalValue(QStringView text)
-{
-    bool ok = false;
-    const double value = text.toDouble(&ok); // always the C locale
-    return ok && std::isfinite(value) ? value : NaN;
-}
-
-QStringView trimmedStart(QStringView text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    return text.mid(i);
-}
-
-// Minutes of a strict 24-hour "HH:MM" text.
-std::optional<int> strictClockMinutes(const QString &text)
+// Minutes of a strict 24-hour "HH:MM" text, the only form the writer takes.
+std::optional<qint64> strictClockMinutes(const QString &text)
 {
     static const QRegularExpression pattern(
             QRegularExpression::anchoredPattern(QStringLiteral("([01][0-9]|2[0-3]):([0-5][0-9])")));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
+    if (!pattern.match(text).hasMatch())
         return std::nullopt;
-    return match.capturedView(1).toInt() * 60 + match.capturedView(2).toInt();
-}
-
-// One part of a stored "HH:MM" text: an optional sign and decimal digits.
-std::optional<qint64> storedClockPart(QStringView part)
-{
-    part = part.trimmed();
-    qsizetype i = 0;
-    if (part.size() > 1 && (part.at(0) == QLatin1Char('+') || part.at(0) == QLatin1Char('-')))
-        i = 1;
-    if (i == part.size())
-        return std::nullopt;
-    for (qsizetype j = i; j < part.size(); ++j) {
-        if (part.at(j).unicode() < '0' || part.at(j).unicode() > '9')
-            return std::nullopt;
-    }
-    bool ok = false;
-    const int value = part.toInt(&ok);
-    return ok ? std::optional<qint64>(value) : std::nullopt;
-}
-
-// Minutes from midnight of a stored start time, read as the model reads a
-// 24-hour time: hour and minutes are numbers, so values past their range
-// carry. Empty or unreadable texts give none.
-std::optional<qint64> storedClockMinutes(const QString &text)
-{
-    const QList<QStringView> parts = QStringView(text).split(QLatin1Char(':'));
-    if (parts.size() != 2)
-        return std::nullopt;
-    const std::optional<qint64> hours = storedClockPart(parts.at(0));
-    const std::optional<qint64> minutes = storedClockPart(parts.at(1));
-    if (!hours || !minutes)
-        return std::nullopt;
-    return *hours * 60 + *minutes;
+    return Model::getMinutesFromMilitaryTime(text);
 }
 
 QString clockText(qint64 minutes)
@@ -143,6 +52,8 @@ double celsiusGrid(double fahrenheit)
 
 TQVSystemData::TQVSystemData(const QString &text, QObject *parent) : TQVData(text, parent) { }
 
+TQVSystemData::TQVSystemData(const TQVDataPtr &result, QObject *parent) : TQVData(result, parent) { }
+
 void TQVSystemData::parseXML()
 {
     TQVData::parseXML();
@@ -157,72 +68,11 @@ TQVSystemDataPtr TQVSystemData::copy() const
 
 // --- Number rules and tree helpers ------------------------------------------
 
-double TQVSystemData::readNumber(const QString &text)
-{
-    const QStringView trimmed = QStringView(text).trimmed();
-    if (trimmed.isEmpty())
-        return 0;
-    if (decimalLength(trimmed) != trimmed.size())
-        return NaN;
-    return decimalValue(trimmed);
-}
-
-double TQVSystemData::readLeadingNumber(const QString &text)
-{
-    const QStringView start = trimmedStart(text);
-    const qsizetype length = decimalLength(start);
-    if (length == 0)
-        return NaN;
-    return decimalValue(start.left(length));
-}
-
-int TQVSystemData::readLeadingWholeNumber(const QString &text)
-{
-    const QStringView start = trimmedStart(text);
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < start.size() && (start.at(i) == QLatin1Char('+') || start.at(i) == QLatin1Char('-'))) {
-        negative = start.at(i) == QLatin1Char('-');
-        ++i;
-    }
-    qint64 value = 0;
-    bool any = false;
-    constexpr qint64 ceiling = qint64(std::numeric_limits<int>::max()) + 1;
-    while (i < start.size() && start.at(i).unicode() >= '0' && start.at(i).unicode() <= '9') {
-        value = std::min(ceiling, value * 10 + (start.at(i).unicode() - '0'));
-        any = true;
-        ++i;
-    }
-    if (!any)
-        return 0;
-    if (negative)
-        return int(std::max(-value, qint64(std::numeric_limits<int>::min())));
-    return int(std::min(value, qint64(std::numeric_limits<int>::max())));
-}
-
 QString TQVSystemData::formatNumber(double value)
 {
     if (value == 0)
         return QStringLiteral("0");
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
-}
-
-double TQVSystemData::roundHalfUp(double value)
-{
-    const double below = std::floor(value);
-    return value - below >= 0.5 ? below + 1 : below;
-}
-
-QDomElement TQVSystemData::child(const QDomElement &parent, const char *name)
-{
-    if (parent.isNull())
-        return QDomElement();
-    const QLatin1String wanted(name);
-    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        if (e.tagName() == wanted)
-            return e;
-    }
-    return QDomElement();
 }
 
 QDomElement TQVSystemData::childById(const QDomElement &parent, const char *name, const QString &id)
@@ -237,37 +87,17 @@ QDomElement TQVSystemData::childById(const QDomElement &parent, const char *name
     return QDomElement();
 }
 
-QDomElement TQVSystemData::ensureChild(QDomElement parent, const char *name)
-{
-    if (parent.isNull())
-        return QDomElement();
-    QDomElement found = child(parent, name);
-    if (found.isNull())
-        found = parent.appendChild(parent.ownerDocument().createElement(QLatin1String(name))).toElement();
-    return found;
-}
-
 void TQVSystemData::writeNumber(QDomElement owner, const char *name, double value)
 {
     if (std::isfinite(value))
-        setElementText(ensureChild(owner, name), formatNumber(value));
-}
-
-void TQVSystemData::setElementText(QDomElement element, const QString &text)
-{
-    if (element.isNull())
-        return;
-    while (!element.firstChild().isNull())
-        element.removeChild(element.firstChild());
-    if (!text.isEmpty())
-        element.appendChild(element.ownerDocument().createTextNode(text));
+        TQVXml::setText(TQVXml::ensureChild(owner, name), formatNumber(value));
 }
 
 QDomElement TQVSystemData::at(Path path) const
 {
     QDomElement e = root();
     for (const char *name : path) {
-        e = child(e, name);
+        e = TQVXml::child(e, name);
         if (e.isNull())
             break;
     }
@@ -278,7 +108,7 @@ QDomElement TQVSystemData::ensure(Path path)
 {
     QDomElement e = root();
     for (const char *name : path) {
-        e = ensureChild(e, name);
+        e = TQVXml::ensureChild(e, name);
         if (e.isNull())
             break;
     }
@@ -295,7 +125,7 @@ bool TQVSystemData::writeText(Path path, const QString &text)
     QDomElement e = ensure(path);
     if (e.isNull())
         return false;
-    setElementText(e, text);
+    TQVXml::setText(e, text);
     return true;
 }
 
@@ -326,12 +156,12 @@ QDomElement TQVSystemData::zone(int index) const
 
 QDomElement TQVSystemData::zoneActivity(int index, const QString &activity) const
 {
-    return childById(child(zone(index), "activities"), "activity", activity);
+    return childById(TQVXml::child(zone(index), "activities"), "activity", activity);
 }
 
 QDomElement TQVSystemData::zoneDay(int index, const QString &day) const
 {
-    return childById(child(zone(index), "program"), "day", day);
+    return childById(TQVXml::child(zone(index), "program"), "day", day);
 }
 
 QDomElement TQVSystemData::zonePeriod(int index, const QString &day, const QString &activity) const
@@ -339,20 +169,15 @@ QDomElement TQVSystemData::zonePeriod(int index, const QString &day, const QStri
     return childById(zoneDay(index, day), "period", activity);
 }
 
-QString TQVSystemData::childText(const QDomElement &parent, const char *name)
-{
-    return TQVXml::text(child(parent, name));
-}
-
 QString TQVSystemData::setPointText(const QString &stored, const QString &units, bool emptyIsZero)
 {
     if (stored.isEmpty() && !emptyIsZero)
         return DASHES;
-    const double value = readNumber(stored);
+    const double value = XmlValueParsing::readNumber(stored);
     if (std::isnan(value))
         return stored;
     if (units == UNITS_F)
-        return formatNumber(roundHalfUp(value));
+        return formatNumber(XmlValueParsing::roundHalfUp(value));
     const double celsius = Model::convertFToC(value, 0.5);
     if (!std::isfinite(celsius))
         return stored;
@@ -363,15 +188,15 @@ double TQVSystemData::otherSetPoint(const QString &stored, bool emptyIsZero)
 {
     if (stored.isEmpty() && !emptyIsZero)
         return NaN;
-    const double value = readNumber(stored);
-    return std::isnan(value) ? NaN : roundHalfUp(value);
+    const double value = XmlValueParsing::readNumber(stored);
+    return std::isnan(value) ? NaN : XmlValueParsing::roundHalfUp(value);
 }
 
 // --- Zones in use, units and limits -------------------------------------------
 
 double TQVSystemData::zonesUsed() const
 {
-    return readNumber(textAt({ "dealer_config", "zonesused" }));
+    return XmlValueParsing::readNumber(textAt({ "dealer_config", "zonesused" }));
 }
 
 bool TQVSystemData::zoningEnabled() const
@@ -411,7 +236,7 @@ void TQVSystemData::setCfgem(const QString &units)
 
 int TQVSystemData::deadband() const
 {
-    const double value = readNumber(textAt({ "dealer_config", "cfgdead" }));
+    const double value = XmlValueParsing::readNumber(textAt({ "dealer_config", "cfgdead" }));
     if (std::isnan(value))
         return 2;
     return int(std::trunc(std::clamp(value, 2.0, 6.0)));
@@ -419,25 +244,25 @@ int TQVSystemData::deadband() const
 
 double TQVSystemData::maxhtsp() const
 {
-    return readNumber(textAt({ "dealer_config", "maxhtsp" }));
+    return XmlValueParsing::readNumber(textAt({ "dealer_config", "maxhtsp" }));
 }
 
 double TQVSystemData::minclsp() const
 {
-    return readNumber(textAt({ "dealer_config", "minclsp" }));
+    return XmlValueParsing::readNumber(textAt({ "dealer_config", "minclsp" }));
 }
 
 double TQVSystemData::heatLimit() const
 {
     const QString text = textAt({ "dealer_config", "maxhtsp" });
-    const double value = readNumber(text);
+    const double value = XmlValueParsing::readNumber(text);
     return text.trimmed().isEmpty() || std::isnan(value) ? double(TEMP_MAX_F) : value;
 }
 
 double TQVSystemData::coolLimit() const
 {
     const QString text = textAt({ "dealer_config", "minclsp" });
-    const double value = readNumber(text);
+    const double value = XmlValueParsing::readNumber(text);
     return text.trimmed().isEmpty() || std::isnan(value) ? double(TEMP_MIN_F) : value;
 }
 
@@ -445,42 +270,42 @@ double TQVSystemData::coolLimit() const
 
 QString TQVSystemData::getZoneName(int index) const
 {
-    return childText(zone(index), "name");
+    return TQVXml::childText(zone(index), "name");
 }
 
 void TQVSystemData::setZoneName(int index, const QString &name)
 {
-    setElementText(ensureChild(zone(index), "name"), name);
+    TQVXml::setText(TQVXml::ensureChild(zone(index), "name"), name);
 }
 
 QString TQVSystemData::getZoneHold(int index) const
 {
-    return childText(zone(index), "hold");
+    return TQVXml::childText(zone(index), "hold");
 }
 
 void TQVSystemData::setZoneHold(int index, const QString &value)
 {
-    setElementText(ensureChild(zone(index), "hold"), value);
+    TQVXml::setText(TQVXml::ensureChild(zone(index), "hold"), value);
 }
 
 QString TQVSystemData::getZoneHoldTime(int index) const
 {
-    return childText(zone(index), "otmr");
+    return TQVXml::childText(zone(index), "otmr");
 }
 
 void TQVSystemData::setZoneHoldTime(int index, const QString &value)
 {
-    setElementText(ensureChild(zone(index), "otmr"), value);
+    TQVXml::setText(TQVXml::ensureChild(zone(index), "otmr"), value);
 }
 
 QString TQVSystemData::getZoneHoldHeatSetPoint(int index, const QString &units) const
 {
-    return setPointText(childText(zone(index), "htsp"), units, false);
+    return setPointText(TQVXml::childText(zone(index), "htsp"), units, false);
 }
 
 QString TQVSystemData::getZoneHoldCoolSetPoint(int index, const QString &units) const
 {
-    return setPointText(childText(zone(index), "clsp"), units, false);
+    return setPointText(TQVXml::childText(zone(index), "clsp"), units, false);
 }
 
 // Brings a set point, the deadband and the limit onto the grid of the
@@ -491,7 +316,7 @@ void TQVSystemData::onUnitGrid(double &temp, double &db, double &lim) const
         db = celsiusGrid(db);
         lim = celsiusGrid(lim);
     } else {
-        temp = roundHalfUp(temp);
+        temp = XmlValueParsing::roundHalfUp(temp);
     }
 }
 
@@ -499,7 +324,7 @@ void TQVSystemData::applyHeatSetPoint(QDomElement owner, double temp, bool empty
 {
     if (owner.isNull() || !std::isfinite(temp))
         return;
-    const double cool = otherSetPoint(childText(owner, "clsp"), emptyOtherIsZero);
+    const double cool = otherSetPoint(TQVXml::childText(owner, "clsp"), emptyOtherIsZero);
     double db = deadband();
     double lim = heatLimit();
     onUnitGrid(temp, db, lim);
@@ -525,7 +350,7 @@ void TQVSystemData::applyCoolSetPoint(QDomElement owner, double temp, bool empty
 {
     if (owner.isNull() || !std::isfinite(temp))
         return;
-    const double heat = otherSetPoint(childText(owner, "htsp"), emptyOtherIsZero);
+    const double heat = otherSetPoint(TQVXml::childText(owner, "htsp"), emptyOtherIsZero);
     double db = deadband();
     double lim = coolLimit();
     onUnitGrid(temp, db, lim);
@@ -559,12 +384,12 @@ void TQVSystemData::setZoneHoldCoolSetPoint(int index, double temp)
 
 QString TQVSystemData::getZoneHoldActivity(int index) const
 {
-    return childText(zone(index), "holdActivity");
+    return TQVXml::childText(zone(index), "holdActivity");
 }
 
 void TQVSystemData::setZoneHoldActivity(int index, const QString &activity)
 {
-    setElementText(ensureChild(zone(index), "holdActivity"), activity);
+    TQVXml::setText(TQVXml::ensureChild(zone(index), "holdActivity"), activity);
 }
 
 QString TQVSystemData::getZoneFan([[maybe_unused]] int index) const
@@ -579,24 +404,24 @@ void TQVSystemData::setZoneFan([[maybe_unused]] int index, const QString &fan)
 
 QString TQVSystemData::getZoneSmartSetback(int index) const
 {
-    return childText(zone(index), "setback");
+    return TQVXml::childText(zone(index), "setback");
 }
 
 void TQVSystemData::setZoneSmartSetback(int index, const QString &value)
 {
-    setElementText(ensureChild(zone(index), "setback"), value);
+    TQVXml::setText(TQVXml::ensureChild(zone(index), "setback"), value);
 }
 
 // --- Zone activities ----------------------------------------------------------
 
 double TQVSystemData::getZoneActivityHeatSetPoint(int index, const QString &activity) const
 {
-    return readNumber(childText(zoneActivity(index, activity), "htsp"));
+    return XmlValueParsing::readNumber(TQVXml::childText(zoneActivity(index, activity), "htsp"));
 }
 
 double TQVSystemData::getZoneActivityCoolSetPoint(int index, const QString &activity) const
 {
-    return readNumber(childText(zoneActivity(index, activity), "clsp"));
+    return XmlValueParsing::readNumber(TQVXml::childText(zoneActivity(index, activity), "clsp"));
 }
 
 void TQVSystemData::setZoneActivityHeatSetPoint(int index, const QString &activity, double temp)
@@ -647,12 +472,12 @@ void TQVSystemData::setZoneActivityCoolSetPoint(int index, const QString &activi
 
 QString TQVSystemData::getZoneActivityFan(int index, const QString &activity) const
 {
-    return childText(zoneActivity(index, activity), "fan");
+    return TQVXml::childText(zoneActivity(index, activity), "fan");
 }
 
 void TQVSystemData::setZoneActivityFan(int index, const QString &activity, const QString &fan)
 {
-    setElementText(ensureChild(zoneActivity(index, activity), "fan"), fan);
+    TQVXml::setText(TQVXml::ensureChild(zoneActivity(index, activity), "fan"), fan);
 }
 
 QString TQVSystemData::getLocalizedZoneActivityFan(int index, const QString &activity) const
@@ -703,11 +528,11 @@ void TQVSystemData::copyZoneActivities(int sourceIndex, int targetIndex)
     if (source.isNull() || target.isNull() || source == target)
         return;
     for (const char *name : { "activities", "setback" }) {
-        const QDomElement from = child(source, name);
+        const QDomElement from = TQVXml::child(source, name);
         if (from.isNull())
             continue;
         const QDomNode copy = from.cloneNode(true);
-        const QDomElement to = child(target, name);
+        const QDomElement to = TQVXml::child(target, name);
         if (to.isNull())
             target.appendChild(copy);
         else
@@ -719,14 +544,14 @@ void TQVSystemData::copyZoneActivities(int sourceIndex, int targetIndex)
 
 QString TQVSystemData::getZoneDayActivityTime(int index, const QString &day, const QString &activity) const
 {
-    return childText(zonePeriod(index, day, activity), "time");
+    return TQVXml::childText(zonePeriod(index, day, activity), "time");
 }
 
 void TQVSystemData::setZoneDayActivityTime(int index, const QString &day, const QString &activity,
                                            const QString &time)
 {
     QDomElement period = zonePeriod(index, day, activity);
-    const std::optional<int> requested = strictClockMinutes(time);
+    const std::optional<qint64> requested = strictClockMinutes(time);
     if (period.isNull() || !requested)
         return;
 
@@ -746,9 +571,11 @@ void TQVSystemData::setZoneDayActivityTime(int index, const QString &day, const 
         const QString previousPeriod = QString::number(previousOnOtherDay ? 4 : p - 1);
         const QString nextDay = QString::number(nextOnOtherDay ? (d == 7 ? 1 : d + 1) : d);
         const QString nextPeriod = QString::number(nextOnOtherDay ? 1 : p + 1);
-        if (const auto start = storedClockMinutes(getZoneDayActivityTime(index, previousDay, previousPeriod)))
+        const QString previousStart = getZoneDayActivityTime(index, previousDay, previousPeriod);
+        const QString nextStart = getZoneDayActivityTime(index, nextDay, nextPeriod);
+        if (const auto start = Model::getMinutesFromMilitaryTime(previousStart))
             lower = *start + 15 - (previousOnOtherDay ? 1440 : 0);
-        if (const auto start = storedClockMinutes(getZoneDayActivityTime(index, nextDay, nextPeriod)))
+        if (const auto start = Model::getMinutesFromMilitaryTime(nextStart))
             upper = *start - 15 + (nextOnOtherDay ? 1440 : 0);
     }
 
@@ -757,19 +584,19 @@ void TQVSystemData::setZoneDayActivityTime(int index, const QString &day, const 
         written = *lower;
     else if (upper && written > *upper)
         written = *upper;
-    setElementText(ensureChild(period, "time"), clockText(written));
+    TQVXml::setText(TQVXml::ensureChild(period, "time"), clockText(written));
 }
 
 QString TQVSystemData::getZoneDayActivityHeatSetPoint(int index, const QString &day, const QString &activity,
                                                       const QString &units) const
 {
-    return setPointText(childText(zonePeriod(index, day, activity), "htsp"), units, true);
+    return setPointText(TQVXml::childText(zonePeriod(index, day, activity), "htsp"), units, true);
 }
 
 QString TQVSystemData::getZoneDayActivityCoolSetPoint(int index, const QString &day, const QString &activity,
                                                       const QString &units) const
 {
-    return setPointText(childText(zonePeriod(index, day, activity), "clsp"), units, true);
+    return setPointText(TQVXml::childText(zonePeriod(index, day, activity), "clsp"), units, true);
 }
 
 void TQVSystemData::setZoneDayActivityHeatSetPoint(int index, const QString &day, const QString &activity,
@@ -795,11 +622,11 @@ void TQVSystemData::copyZoneSchedule(int sourceIndex, int targetIndex)
     QDomElement target = zone(targetIndex);
     if (source.isNull() || target.isNull() || source == target)
         return;
-    const QDomElement from = child(source, "program");
+    const QDomElement from = TQVXml::child(source, "program");
     if (from.isNull())
         return;
     const QDomNode copy = from.cloneNode(true);
-    const QDomElement to = child(target, "program");
+    const QDomElement to = TQVXml::child(target, "program");
     if (to.isNull())
         target.appendChild(copy);
     else

@@ -247,6 +247,8 @@ public:
     static constexpr int MAX_ZONE_ID = 8;
 
     explicit TQVSystemData(const QString &text = QString(), QObject *parent = nullptr);
+    // The record of a request's result, sharing its text and tree (no second parse).
+    explicit TQVSystemData(const TQVDataPtr &result, QObject *parent = nullptr);
 
     // A new record over a deep copy of this record's tree, without response
     // text or time; edits of either record do not reach the other.
@@ -489,7 +491,9 @@ public:
     void setUtilityEventMaxLimit(double value);
     bool utilityEventRestoreDefaults() const;
     void setUtilityEventRestoreDefaults(bool value);
-    // nullopt without config/utilityEvent or for a type other than "price" or "demand".
+    // nullopt without config/utilityEvent or for a type other than "price" or
+    // "demand". Under an offset response a limit that is absent or no number
+    // bounds nothing.
     std::optional<UtilityEventTemperatures> getUtilityEventTemperatures(const QString &type, double heat,
                                                                         double cool) const;
 
@@ -555,24 +559,11 @@ private:
     // Stores the text and returns the old one when it differs; nullopt when nothing changed.
     std::optional<QString> exchangeText(Path path, const QString &text);
 
-    // The number rules. A number is a decimal filling the whole text (empty
-    // reads 0, anything else NaN); a leading number is the decimal at the start
-    // of the text (none: NaN); a leading whole number the decimal whole number
-    // at the start (none: 0). Values that do not fit a double read NaN.
-    static double readNumber(const QString &text);
-    static double readLeadingNumber(const QString &text);
-    static int readLeadingWholeNumber(const QString &text);
     // Shortest decimal text that reads back as the same value, never "-0".
     static QString formatNumber(double value);
-    static double roundHalfUp(double value);
 
-    static QDomElement child(const QDomElement &parent, const char *name);
     static QDomElement childById(const QDomElement &parent, const char *name, const QString &id);
-    // The child, created as the last child when missing.
-    static QDomElement ensureChild(QDomElement parent, const char *name);
-    static void setElementText(QDomElement element, const QString &text);
     static void writeNumber(QDomElement owner, const char *name, double value);
-    static QString childText(const QDomElement &parent, const char *name);
 
     // A set point's text as the screens show it: in units "f" whole degrees,
     // halves upward; in any other units Celsius on the half degree with one

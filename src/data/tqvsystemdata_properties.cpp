@@ -85,10 +85,10 @@ std::optional<TQVSystemData::ModelData> TQVSystemData::getZoneBoardModelData(int
     if (board.isNull())
         return std::nullopt;
     ModelData data;
-    data.present = XmlValueParsing::getBoolean(childText(board, "present"));
-    data.model = childText(board, "model");
-    data.serial = childText(board, "serial");
-    data.version = childText(board, "version");
+    data.present = XmlValueParsing::getBoolean(TQVXml::childText(board, "present"));
+    data.model = TQVXml::childText(board, "model");
+    data.serial = TQVXml::childText(board, "serial");
+    data.version = TQVXml::childText(board, "version");
     return data;
 }
 
@@ -180,7 +180,7 @@ bool TQVSystemData::dehumidEnabled() const
 
 double TQVSystemData::serviceReminderInterval() const
 {
-    return readNumber(textAt({ "dealer_config", "serviceInterval" }));
+    return XmlValueParsing::readNumber(textAt({ "dealer_config", "serviceInterval" }));
 }
 
 bool TQVSystemData::serviceReminderEnabled() const
@@ -235,7 +235,7 @@ QString TQVSystemData::timeFormat() const
     void TQVSystemData::setter(bool value) { writeFlag({ __VA_ARGS__ }, value); }
 
 #define TQV_LEADING_NUMBER_PROPERTY(getter, setter, ...)                   \
-    double TQVSystemData::getter() const { return readLeadingNumber(textAt({ __VA_ARGS__ })); } \
+    double TQVSystemData::getter() const { return XmlValueParsing::readLeadingDecimal(textAt({ __VA_ARGS__ })); } \
     void TQVSystemData::setter(double value) { writeNumber({ __VA_ARGS__ }, value); }
 
 TQV_TEXT_PROPERTY(sound, setSound, "config", "sound")
@@ -292,7 +292,7 @@ TQV_FLAG_PROPERTY(windowProtectVentilator, setWindowProtectVentilator, "config",
 
 int TQVSystemData::windowProtectHumidificationTarget() const
 {
-    return readLeadingWholeNumber(textAt({ "config", "windowprotect", "rhtg" }));
+    return XmlValueParsing::readLeadingInteger(textAt({ "config", "windowprotect", "rhtg" }));
 }
 
 void TQVSystemData::setWindowProtectHumidificationTarget(int value)
@@ -309,12 +309,12 @@ TQV_TEXT_PROPERTY(vacfan, setVacfan, "config", "vacfan")
 
 double TQVSystemData::vacmint() const
 {
-    return readNumber(textAt({ "config", "vacmint" }));
+    return XmlValueParsing::readNumber(textAt({ "config", "vacmint" }));
 }
 
 double TQVSystemData::vacmaxt() const
 {
-    return readNumber(textAt({ "config", "vacmaxt" }));
+    return XmlValueParsing::readNumber(textAt({ "config", "vacmaxt" }));
 }
 
 void TQVSystemData::setVacmint(double temp)
@@ -363,7 +363,7 @@ QList<QDomElement> TQVSystemData::vacationZones() const
     QList<QDomElement> zones;
     const QDomElement zonesElement = at({ "config", "zones" });
     for (QDomElement e = zonesElement.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        if (e.tagName() == QLatin1String("zone") && childText(e, "holdActivity") == ACTIVITY_VACATION)
+        if (e.tagName() == QLatin1String("zone") && TQVXml::childText(e, "holdActivity") == ACTIVITY_VACATION)
             zones.append(e);
     }
     return zones;
@@ -392,13 +392,13 @@ void TQVSystemData::copyZoneVacationActivity(int index, const QString &targetAct
     // made-up 0 or "NaN" lands in the activity.
     auto copyNumber = [&](const char *from, const char *to) {
         const QString text = textAt({ "config", from });
-        const double value = readNumber(text);
+        const double value = XmlValueParsing::readNumber(text);
         if (!text.trimmed().isEmpty() && std::isfinite(value))
-            setElementText(ensureChild(activity, to), formatNumber(value));
+            TQVXml::setText(TQVXml::ensureChild(activity, to), formatNumber(value));
     };
     copyNumber("vacmint", "htsp");
     copyNumber("vacmaxt", "clsp");
-    setElementText(ensureChild(activity, "fan"), vacfan());
+    TQVXml::setText(TQVXml::ensureChild(activity, "fan"), vacfan());
 }
 
 // --- Utility events -----------------------------------------------------------
@@ -418,7 +418,7 @@ TQV_TEXT_PROPERTY(utilityEventDemandResp, setUtilityEventDemandResp, "config", "
 
 int TQVSystemData::utilityEventPriceLimit() const
 {
-    return readLeadingWholeNumber(textAt({ "config", "utilityEvent", "priceLimit" }));
+    return XmlValueParsing::readLeadingInteger(textAt({ "config", "utilityEvent", "priceLimit" }));
 }
 
 void TQVSystemData::setUtilityEventPriceLimit(int value)
@@ -438,15 +438,16 @@ TQV_FLAG_PROPERTY(utilityEventRestoreDefaults, setUtilityEventRestoreDefaults, "
 
 namespace {
 
-// Larger and smaller of two numbers, NaN when either is NaN.
-double larger(double a, double b)
+// The value held at or above (below) a limit. A limit that is absent or no
+// number bounds nothing; a value that is no number stays so.
+double notBelow(double value, double limit)
 {
-    return std::isnan(a) || std::isnan(b) ? a + b : std::max(a, b);
+    return std::isnan(limit) || std::isnan(value) ? value : std::max(value, limit);
 }
 
-double smaller(double a, double b)
+double notAbove(double value, double limit)
 {
-    return std::isnan(a) || std::isnan(b) ? a + b : std::min(a, b);
+    return std::isnan(limit) || std::isnan(value) ? value : std::min(value, limit);
 }
 
 } // namespace
@@ -471,8 +472,8 @@ TQVSystemData::getUtilityEventTemperatures(const QString &type, double heat, dou
         return std::nullopt;
     }
     if (response == UE_OFFSET)
-        return UtilityEventTemperatures { larger(utilityEventMinLimit(), heat - offset),
-                                          smaller(utilityEventMaxLimit(), cool + offset) };
+        return UtilityEventTemperatures { notBelow(heat - offset, utilityEventMinLimit()),
+                                          notAbove(cool + offset, utilityEventMaxLimit()) };
     return absolute;
 }
 
@@ -480,7 +481,7 @@ TQVSystemData::getUtilityEventTemperatures(const QString &type, double heat, dou
 
 double TQVSystemData::erate() const
 {
-    return readNumber(textAt({ "config", "erate" }));
+    return XmlValueParsing::readNumber(textAt({ "config", "erate" }));
 }
 
 void TQVSystemData::setErate(double value)
@@ -490,7 +491,7 @@ void TQVSystemData::setErate(double value)
 
 double TQVSystemData::grate() const
 {
-    return readNumber(textAt({ "config", "grate" }));
+    return XmlValueParsing::readNumber(textAt({ "config", "grate" }));
 }
 
 void TQVSystemData::setGrate(double value)
@@ -511,7 +512,7 @@ TQV_TEXT_PROPERTY(wholeHouseHoldTime, setWholeHouseHoldTime, "config", "wholeHou
 int TQVSystemData::getBacklight(const QString &activityId) const
 {
     const QDomElement activity = childById(at({ "config", "wholeHouse", "activities" }), "activity", activityId);
-    return readLeadingWholeNumber(childText(activity, "blight"));
+    return XmlValueParsing::readLeadingInteger(TQVXml::childText(activity, "blight"));
 }
 
 void TQVSystemData::setBacklight(const QString &activityId, int value)
@@ -528,11 +529,11 @@ void TQVSystemData::setBacklight(const QString &activityId, int value)
         for (const QString &id : { ACTIVITY_WAKE, ACTIVITY_AWAY, ACTIVITY_HOME, ACTIVITY_SLEEP, ACTIVITY_MANUAL }) {
             QDomElement activity = activities.appendChild(doc.createElement(QStringLiteral("activity"))).toElement();
             activity.setAttribute(QStringLiteral("id"), id);
-            setElementText(activity.appendChild(doc.createElement(QStringLiteral("blight"))).toElement(), current);
+            TQVXml::setText(activity.appendChild(doc.createElement(QStringLiteral("blight"))).toElement(), current);
         }
     }
-    const QDomElement activity = childById(child(wholeHouse, "activities"), "activity", activityId);
-    setElementText(ensureChild(activity, "blight"), QString::number(value));
+    const QDomElement activity = childById(TQVXml::child(wholeHouse, "activities"), "activity", activityId);
+    TQVXml::setText(TQVXml::ensureChild(activity, "blight"), QString::number(value));
 }
 
 // --- Unit conversion of the stored comfort temperatures -----------------------
@@ -553,7 +554,7 @@ void TQVSystemData::convertTemperatures(const QString &units)
     };
     // Each value is read by its own rule; one that is absent, empty or not a
     // number stays as it is.
-    auto convert = [](QDomElement element, double (*read)(const QString &), auto &&change) {
+    auto convert = [](QDomElement element, double (*read)(QStringView), auto &&change) {
         if (element.isNull())
             return;
         const QString text = element.text();
@@ -564,28 +565,28 @@ void TQVSystemData::convertTemperatures(const QString &units)
             return;
         const double converted = change(value);
         if (std::isfinite(converted))
-            setElementText(element, formatNumber(converted));
+            TQVXml::setText(element, formatNumber(converted));
     };
 
-    convert(at({ "config", "vacmint" }), readNumber, conv);
-    convert(at({ "config", "vacmaxt" }), readNumber, conv);
+    convert(at({ "config", "vacmint" }), XmlValueParsing::readNumber, conv);
+    convert(at({ "config", "vacmaxt" }), XmlValueParsing::readNumber, conv);
 
     const QDomElement event = at({ "config", "utilityEvent" });
     for (const char *name : { "priceHtAbs", "priceClAbs", "demandHtAbs", "demandClAbs", "minLimit", "maxLimit" })
-        convert(child(event, name), readLeadingNumber, [&](double v) { return std::floor(conv(v)); });
+        convert(TQVXml::child(event, name), XmlValueParsing::readLeadingDecimal, [&](double v) { return std::floor(conv(v)); });
     for (const char *name : { "priceOffset", "demandOffset" })
-        convert(child(event, name), readLeadingNumber, offset);
+        convert(TQVXml::child(event, name), XmlValueParsing::readLeadingDecimal, offset);
 
     const QDomElement zonesElement = at({ "config", "zones" });
     for (QDomElement z = zonesElement.firstChildElement(); !z.isNull(); z = z.nextSiblingElement()) {
         if (z.tagName() != QLatin1String("zone"))
             continue;
-        const QDomElement activities = child(z, "activities");
+        const QDomElement activities = TQVXml::child(z, "activities");
         for (QDomElement a = activities.firstChildElement(); !a.isNull(); a = a.nextSiblingElement()) {
             if (a.tagName() != QLatin1String("activity"))
                 continue;
-            convert(child(a, "htsp"), readNumber, conv);
-            convert(child(a, "clsp"), readNumber, conv);
+            convert(TQVXml::child(a, "htsp"), XmlValueParsing::readNumber, conv);
+            convert(TQVXml::child(a, "clsp"), XmlValueParsing::readNumber, conv);
         }
     }
 }

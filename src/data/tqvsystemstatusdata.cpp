@@ -3,8 +3,7 @@
 #include "data/model.h"
 #include "datetimeoffset.h"
 #include "tqvxml.h"
-
-#include <QRegularExpression>
+#include "xmlvalueparsing.h"
 
 #include <cmath>
 #include <limits>
@@ -14,22 +13,6 @@ namespace {
 
 const QString DASHES = QStringLiteral("--");
 const QString ON = QStringLiteral("on");
-
-// A decimal number filling the whole text: an optional sign, digits with an
-// optional fraction, an optional exponent. Anything else, and a value too
-// large for a double, reads as no number.
-std::optional<double> readDecimal(const QString &text)
-{
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-            QStringLiteral("[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?")));
-    if (!pattern.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 QString orWhenEmpty(const QString &text, const QString &fallback)
 {
@@ -43,10 +26,7 @@ TQVSystemStatusData::TQVSystemStatusData(const QString &text, QObject *parent)
 {
 }
 
-QString TQVSystemStatusData::childText(const QString &name) const
-{
-    return TQVXml::text(root().firstChildElement(name));
-}
+TQVSystemStatusData::TQVSystemStatusData(const TQVDataPtr &result, QObject *parent) : TQVData(result, parent) { }
 
 QDomElement TQVSystemStatusData::zone(int index) const
 {
@@ -55,7 +35,8 @@ QDomElement TQVSystemStatusData::zone(int index) const
          zone = zone.nextSiblingElement(QStringLiteral("zone"))) {
         if (!zone.hasAttribute(QStringLiteral("id")))
             continue;
-        const std::optional<double> id = readDecimal(zone.attribute(QStringLiteral("id")).trimmed());
+        const std::optional<double> id =
+                XmlValueParsing::readDecimal(zone.attribute(QStringLiteral("id")).trimmed());
         if (id && *id == index)
             return zone;
     }
@@ -64,20 +45,18 @@ QDomElement TQVSystemStatusData::zone(int index) const
 
 QString TQVSystemStatusData::zoneText(int index, const QString &name) const
 {
-    return TQVXml::text(zone(index).firstChildElement(name));
+    return TQVXml::childText(zone(index), name);
 }
 
 QString TQVSystemStatusData::temperatureText(const QString &text, const QString &units, double step)
 {
     if (text.isEmpty())
         return DASHES;
-    const std::optional<double> value = readDecimal(text);
+    const std::optional<double> value = XmlValueParsing::readDecimal(text);
     if (!value)
         return text;
     if (units == QLatin1String("f")) {
-        double whole = std::floor(*value + 0.5);
-        if (whole == 0)
-            whole = 0; // no "-0"
+        const double whole = XmlValueParsing::roundHalfUp(*value) + 0.0; // + 0.0 turns -0 into 0
         return QString::number(whole, 'f', 0);
     }
     const double celsius = Model::convertFToC(*value, step);
@@ -144,10 +123,7 @@ QString TQVSystemStatusData::filterLevel() const
 
 double TQVSystemStatusData::serviceReminderLevel() const
 {
-    const QString text = childText(QStringLiteral("servicelvl"));
-    if (text.isEmpty())
-        return 0;
-    return readDecimal(text).value_or(std::numeric_limits<double>::quiet_NaN());
+    return XmlValueParsing::readNumber(childText(QStringLiteral("servicelvl")));
 }
 
 QList<QDomElement> TQVSystemStatusData::zones() const
@@ -172,18 +148,7 @@ QString TQVSystemStatusData::timestamp() const
 
 void TQVSystemStatusData::setTimestamp(const QString &timestamp)
 {
-    QDomElement rootElement = root();
-    if (rootElement.isNull())
-        return;
-    QDomElement element = rootElement.firstChildElement(QStringLiteral("timestamp"));
-    if (element.isNull()) {
-        element = document().createElement(QStringLiteral("timestamp"));
-        rootElement.appendChild(element);
-    }
-    while (element.hasChildNodes())
-        element.removeChild(element.firstChild());
-    if (!timestamp.isEmpty())
-        element.appendChild(document().createTextNode(timestamp));
+    TQVXml::setText(TQVXml::ensureChild(root(), QStringLiteral("timestamp")), timestamp);
 }
 
 QString TQVSystemStatusData::getZoneHold(int index) const
@@ -221,7 +186,7 @@ QList<QDomElement> TQVSystemStatusData::enabledZones() const
     QList<QDomElement> result;
     const QList<QDomElement> all = zones();
     for (const QDomElement &zone : all) {
-        if (TQVXml::text(zone.firstChildElement(QStringLiteral("enabled"))) == ON)
+        if (TQVXml::childText(zone, QStringLiteral("enabled")) == ON)
             result.append(zone);
     }
     return result;

@@ -41,6 +41,8 @@ public:
     Q_ENUM(Expiry)
 
     explicit TQVSystemStatusData(const QString &text = QString(), QObject *parent = nullptr);
+    // The record of a request's result, sharing its text and tree (no second parse).
+    explicit TQVSystemStatusData(const TQVDataPtr &result, QObject *parent = nullptr);
 
     // Zones are chosen by the number their `id` attribute reads as ("01" is
     // zone 1); a zone without a numeric id matches no index.
@@ -88,7 +90,6 @@ private:
     // number rounded for "f" or converted to Celsius at the step for any other
     // units, any other text unchanged.
     static QString temperatureText(const QString &text, const QString &units, double step);
-    QString childText(const QString &name) const;
     QDomElement zone(int index) const;
     QString zoneText(int index, const QString &name) const;
 };

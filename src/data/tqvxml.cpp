@@ -249,4 +249,40 @@ QString text(const QDomElement &element)
     return element.isNull() ? QString() : element.text();
 }
 
+QDomElement child(const QDomElement &parent, QAnyStringView name)
+{
+    if (parent.isNull())
+        return QDomElement();
+    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (QAnyStringView::equal(e.tagName(), name))
+            return e;
+    }
+    return QDomElement();
+}
+
+QString childText(const QDomElement &parent, QAnyStringView name)
+{
+    return text(child(parent, name));
+}
+
+QDomElement ensureChild(QDomElement parent, QAnyStringView name)
+{
+    if (parent.isNull())
+        return QDomElement();
+    QDomElement found = child(parent, name);
+    if (found.isNull())
+        found = parent.appendChild(parent.ownerDocument().createElement(name.toString())).toElement();
+    return found;
+}
+
+void setText(QDomElement element, const QString &text)
+{
+    if (element.isNull())
+        return;
+    while (!element.firstChild().isNull())
+        element.removeChild(element.firstChild());
+    if (!text.isEmpty())
+        element.appendChild(element.ownerDocument().createTextNode(text));
+}
+
 } // namespace TQVXml

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QDomDocument>
+#include <QDomElement>
 #include <QDomNode>
 #include <QString>
 
@@ -35,5 +37,16 @@ Tree deepCopy(const QDomNode &node);
 
 // Text of the element as the reader left it (no padding, no comments).
 QString text(const QDomElement &element);
+
+// The first child element of that name (its qualified name, as written);
+// null when there is none or the parent is null.
+QDomElement child(const QDomElement &parent, QAnyStringView name);
+// Text of that child; the empty text when it is absent.
+QString childText(const QDomElement &parent, QAnyStringView name);
+// The child, appended as the last child when missing; null for a null parent.
+QDomElement ensureChild(QDomElement parent, QAnyStringView name);
+// Replaces the element's content by the text (nothing at all for the empty
+// text); does nothing to a null element.
+void setText(QDomElement element, const QString &text);
 
 } // namespace TQVXml

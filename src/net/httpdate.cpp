@@ -22,7 +22,8 @@ int zoneOffsetSeconds(const QString &zone, bool *ok)
     if (z.size() == 5 && (z[0] == u'+' || z[0] == u'-')) {
         bool digits = false;
         const int hhmm = z.mid(1).toInt(&digits);
-        if (digits) {
+        // At most 23 hours and 59 minutes either way.
+        if (digits && hhmm / 100 <= 23 && hhmm % 100 <= 59) {
             const int seconds = (hhmm / 100) * 3600 + (hhmm % 100) * 60;
             return z[0] == u'-' ? -seconds : seconds;
         }
@@ -47,6 +48,11 @@ QDateTime parse(const QString &value)
     while (it.hasNext())
         last = it.next();
     if (!last.hasMatch() || !QStringView(value).mid(last.capturedEnd()).trimmed().isEmpty())
+        return QDateTime();
+    // Before the date stands nothing but blanks, or the earlier value of a
+    // repeated header and its ",": no word, letter or digit glued to it.
+    const QStringView before = QStringView(value).left(last.capturedStart()).trimmed();
+    if (!before.isEmpty() && !before.endsWith(QLatin1Char(',')))
         return QDateTime();
     const int month = months.indexOf(last.captured(2).toLower()) + 1;
     int year = last.captured(3).toInt();

@@ -9,7 +9,8 @@ namespace HttpDate {
 // 08:49:37 GMT", also with a numeric or North American zone, a two-digit year
 // or no seconds). When the value holds several dates joined by ", " (a
 // repeated header), the last one counts. Invalid when that last value does
-// not read as a date.
+// not read as a date: other text before or after it, a numeric zone beyond
+// 23 hours 59 minutes.
 QDateTime parse(const QString &value);
 
 } // namespace HttpDate

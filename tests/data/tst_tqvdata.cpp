@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <cmath>
+
 class TestTQVData : public QObject
 {
     Q_OBJECT
@@ -36,6 +38,56 @@ private slots:
     }
 
     // What tree a response text gives: "element:<name>", "text:<content>" or "none".
+    // Halves go to the larger neighbour, exactly for every double.
+    void roundHalfUp_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("rounded");
+        QTest::newRow("2.5") << 2.5 << 3.0;
+        QTest::newRow("-2.5") << -2.5 << -2.0;
+        QTest::newRow("0.5") << 0.5 << 1.0;
+        QTest::newRow("-0.5") << -0.5 << 0.0;
+        QTest::newRow("2.4") << 2.4 << 2.0;
+        QTest::newRow("-2.6") << -2.6 << -3.0;
+        QTest::newRow("just below a half") << 0.49999999999999994 << 0.0;
+        QTest::newRow("just below 1.5") << std::nextafter(1.5, 0.0) << 1.0;
+        QTest::newRow("odd whole number at 2^52") << 4503599627370497.0 << 4503599627370497.0;
+        QTest::newRow("infinity") << qInf() << qInf();
+    }
+
+    void roundHalfUp()
+    {
+        QFETCH(double, value);
+        QFETCH(double, rounded);
+        QCOMPARE(XmlValueParsing::roundHalfUp(value), rounded);
+    }
+
+    // The decimal at the start of a text, as screens read values with units.
+    void readLeadingDecimal_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value"); // NaN: none
+        QTest::newRow("with a unit") << "55.5F" << 55.5;
+        QTest::newRow("blanks before") << "  -3 degrees" << -3.0;
+        QTest::newRow("exponent") << "1.5e1x" << 15.0;
+        QTest::newRow("dangling exponent") << "2e" << 2.0;
+        QTest::newRow("word") << "n/a" << qQNaN();
+        QTest::newRow("sign alone") << "-" << qQNaN();
+        QTest::newRow("empty") << "" << qQNaN();
+        QTest::newRow("too large") << "1e400" << qQNaN();
+    }
+
+    void readLeadingDecimal()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        const double read = XmlValueParsing::readLeadingDecimal(text);
+        if (qIsNaN(value))
+            QVERIFY2(qIsNaN(read), qPrintable(QString::number(read)));
+        else
+            QCOMPARE(read, value);
+    }
+
     void parse_data()
     {
         QTest::addColumn<QString>("text");

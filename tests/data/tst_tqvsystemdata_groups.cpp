@@ -410,6 +410,16 @@ void TestSystemDataGroups::utilityEventTemperatures_data()
     QTest::newRow("no response is absolute") << "<priceHtAbs>58</priceHtAbs><priceClAbs>88</priceClAbs>"
                                              << "price" << 70.0 << 76.0 << true << 58.0 << 88.0;
     QTest::newRow("no utilityEvent") << "(absent)" << "price" << 70.0 << 76.0 << false << 0.0 << 0.0;
+    // A limit that is missing, empty or no number bounds nothing on its side.
+    const QString noLimits = "<priceResp>offset</priceResp><priceOffset>4</priceOffset>";
+    QTest::newRow("offset without limits") << noLimits << "price" << 62.0 << 83.0 << true << 58.0 << 87.0;
+    QTest::newRow("offset with an empty minLimit and no maxLimit")
+            << noLimits + "<minLimit/>" << "price" << 62.0 << 83.0 << true << 58.0 << 87.0;
+    QTest::newRow("offset with a minLimit alone")
+            << noLimits + "<minLimit>60</minLimit>" << "price" << 62.0 << 83.0 << true << 60.0 << 87.0;
+    QTest::newRow("offset with a maxLimit that is no number")
+            << noLimits + "<minLimit>60</minLimit><maxLimit>n/a</maxLimit>" << "price" << 62.0 << 83.0 << true
+            << 60.0 << 87.0;
 }
 
 void TestSystemDataGroups::utilityEventTemperatures()

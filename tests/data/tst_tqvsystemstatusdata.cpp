@@ -217,6 +217,7 @@ void TestSystemStatusData::temperatureText_data()
     QTest::newRow("70.5 f") << "70.5" << "f" << "71" << "71";
     QTest::newRow("-2.5 f, half up") << "-2.5" << "f" << "-2" << "-2";
     QTest::newRow("-0.4 f, no minus zero") << "-0.4" << "f" << "0" << "0";
+    QTest::newRow("just below a half f") << "0.49999999999999994" << "f" << "0" << "0";
     QTest::newRow("upper-case F is Celsius") << "70" << "F" << "21.1" << "21.0";
     QTest::newRow("other units are Celsius") << "70" << "" << "21.1" << "21.0";
     QTest::newRow("not a number f") << "n/a" << "f" << "n/a" << "n/a";

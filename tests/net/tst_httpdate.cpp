@@ -28,6 +28,20 @@ private slots:
         QTest::newRow("bad month") << "Mon, 04 Foo 2014 14:51:33 GMT" << QDateTime();
         QTest::newRow("bad day") << "Mon, 32 Aug 2014 14:51:33 GMT" << QDateTime();
         QTest::newRow("empty") << "" << QDateTime();
+        // Zone offsets reach at most 23 hours 59 minutes either way.
+        QTest::newRow("zone +2359") << "Tue, 05 Aug 2014 14:50:33 +2359" << t;
+        QTest::newRow("zone -2359") << "Sun, 03 Aug 2014 14:52:33 -2359" << t;
+        QTest::newRow("zone +2400") << "Tue, 05 Aug 2014 14:51:33 +2400" << QDateTime();
+        QTest::newRow("zone -2400") << "Sun, 03 Aug 2014 14:51:33 -2400" << QDateTime();
+        QTest::newRow("zone minutes past 59") << "Mon, 04 Aug 2014 15:51:33 +0060" << QDateTime();
+        QTest::newRow("zone +9999") << "Mon, 04 Aug 2014 14:51:33 +9999" << QDateTime();
+        // Nothing but blanks, or the end of an earlier date, stands before a date.
+        QTest::newRow("leading blanks") << "  Mon, 04 Aug 2014 14:51:33 GMT" << t;
+        QTest::newRow("word before the day name") << "on Mon, 04 Aug 2014 14:51:33 GMT" << QDateTime();
+        QTest::newRow("letter glued to the day name") << "XMon, 04 Aug 2014 14:51:33 GMT" << QDateTime();
+        QTest::newRow("digit before the day of month") << "Mon, 104 Aug 2014 14:51:33 GMT" << QDateTime();
+        QTest::newRow("two headers: text before the second's day name")
+                << "Tue, 05 Aug 2014 00:00:00 GMT, on Mon, 04 Aug 2014 14:51:33 GMT" << QDateTime();
     }
 
     void parse()
