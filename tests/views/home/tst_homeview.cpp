@@ -172,6 +172,9 @@ class TestHomeView : public QObject
     TQVHomeView *show()
     {
         m_navigator = std::make_unique<ScreenNavigator>(nullptr);
+        views::ScreenServices services;
+        services.timerFactory = [](QObject *parent) -> TQVTimer * { return new ManualTimer(parent); };
+        m_navigator->setServices(services);
         m_navigator->registerScreen<TQVHomeView>(QStringLiteral("TQVHomeView"), QUrl());
         for (const QString &kind : { TQVHomeView::MENU_VIEW, TQVHomeView::MODE_VIEW, TQVHomeView::FAN_VIEW,
                                      TQVHomeView::SETPOINT_VIEW })
@@ -249,7 +252,6 @@ private slots:
         Model::saveLocalItem(Model::LOCAL_STORAGE_API_URL, QString());
         Model::initLocale({ QStringLiteral("en-US") });
         Model::installTranslators();
-        TQVHomeView::setTimerFactory([](QObject *parent) -> TQVTimer * { return new ManualTimer(parent); });
         Model::setClock([this] { return m_now; });
     }
 
@@ -277,7 +279,6 @@ private slots:
     void cleanupTestCase()
     {
         Model::setClock(nullptr);
-        TQVHomeView::setTimerFactory(nullptr);
     }
 
     // --- What update() shows ----------------------------------------------
