@@ -428,10 +428,12 @@ bool TQVHomeView::updateZone(bool placeholders)
 {
     const TQVSystemDataPtr system = Model::systemData;
     if (!system) {
+        if (!placeholders)
+            return false;
         // Whether the system has zones is not known: no zone to choose.
         m_zoneButtonVisible = false;
         m_zoneButtonLabel = DASHES;
-        return placeholders;
+        return true;
     }
     m_zoneButtonVisible = system->zoningEnabled();
     m_zoneButtonLabel = system->getZoneName(Model::zoneIndex());
@@ -575,9 +577,10 @@ bool TQVHomeView::updateBrand(bool placeholders)
 {
     const TQVSystemDataPtr system = Model::systemData;
     if (!system) {
-        if (placeholders)
-            m_brandImage.clear();
-        return placeholders;
+        if (!placeholders)
+            return false;
+        m_brandImage.clear();
+        return true;
     }
     const QString brand = system->brand();
     m_brandImage = BRAND_LOGOS.contains(brand) ? brand : QString();
