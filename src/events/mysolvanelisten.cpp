@@ -125,13 +125,6 @@ void MySolvaneListeners::stopAll()
     m_groups.clear();
 }
 
-bool MySolvaneListeners::isListening(const MySolvaneEventSource *source) const
-{
-    return std::any_of(m_groups.begin(), m_groups.end(), [source](const auto &group) {
-        return group->isActive() && (!source || group->source() == source);
-    });
-}
-
 void MySolvaneListeners::prune()
 {
     m_groups.erase(std::remove_if(m_groups.begin(), m_groups.end(),

@@ -67,7 +67,6 @@ public:
     void stop(const MySolvaneEventSource *source);
     // Ends every wait.
     void stopAll();
-    bool isListening(const MySolvaneEventSource *source = nullptr) const;
 
 private:
     void prune();
