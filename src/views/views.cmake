@@ -4,6 +4,7 @@
 
 # Screen stack and base screens ("screens").
 target_sources(mytarselcore PRIVATE
+    views/base/screenservices.h views/base/screenservices.cpp
     views/base/stackscreen.h views/base/stackscreen.cpp
     views/base/screennavigator.h views/base/screennavigator.cpp
     views/base/tqvview.h views/base/tqvview.cpp

@@ -137,6 +137,43 @@ private slots:
         QVERIFY(m_standin.requests().isEmpty());
     }
 
+    // The chalet account's second location, "City Flat", has a system the
+    // service does not serve: after the failed load the home screen shows
+    // the flat with no readings and nothing that needs its records to act.
+    void failedLocationChangeShowsTheNewLocation()
+    {
+        QVERIFY(m_app->type(QStringLiteral("usernameInput"), QStringLiteral("chalet@example.com")));
+        QVERIFY(m_app->type(QStringLiteral("passwordInput"), QStringLiteral("Chalet-2024!")));
+        QVERIFY(m_app->tap(QStringLiteral("loginButton")));
+        QVERIFY(m_app->waitForScreen(QStringLiteral("TQVHomeView"), 15000));
+        QCOMPARE(m_app->text(QStringLiteral("locationLabel")), "Alpine Chalet");
+        QVERIFY(m_app->isVisible(QStringLiteral("zoneButton")));
+
+        QVERIFY(m_app->tap(QStringLiteral("headerGroup")));
+        QTRY_VERIFY(m_app->isVisible(QStringLiteral("currentLocationButton")));
+        QVERIFY(m_app->tap(QStringLiteral("currentLocationButton")));
+        QTRY_VERIFY(m_app->isVisible(QStringLiteral("dataGroup")));
+        m_app->settle();
+        QQuickItem *flat = m_app->item(QStringLiteral("dataGroup"))->childItems().at(1);
+        QTest::mouseClick(m_app->window(), Qt::LeftButton, {},
+                          flat->mapToScene(QPointF(flat->width() / 2, flat->height() / 2)).toPoint());
+        QTRY_VERIFY_WITH_TIMEOUT(MySolvanePopupManager::shownPopup(), 10000);
+        QCOMPARE(MySolvanePopupManager::shownPopup()->titleLabelText(), Model::text(QStringLiteral("error2")));
+        m_app->settle();
+
+        QCOMPARE(m_app->text(QStringLiteral("locationLabel")), "City Flat");
+        QCOMPARE(m_app->text(QStringLiteral("systemLabel")), "Flat");
+        QCOMPARE(m_app->text(QStringLiteral("oatLabel")), "--");
+        QCOMPARE(m_app->text(QStringLiteral("modeLabel")), "--");
+        QCOMPARE(m_app->text(QStringLiteral("heatLabel")), "--");
+        QVERIFY(!m_app->isVisible(QStringLiteral("zoneButton")));
+        QVERIFY(m_app->tap(QStringLiteral("closeButton")));
+        QTRY_VERIFY(!MySolvanePopupManager::shownPopup());
+        for (const char *control : { "holdButton", "heatButton", "coolButton", "modeButton", "fanButton" })
+            QVERIFY2(!m_app->item(QString::fromLatin1(control))->isEnabled(), control);
+        QVERIFY(m_app->item(QStringLiteral("setupButton"))->isEnabled());
+    }
+
 private:
     StandinProcess m_standin { QStringLiteral(MYTARSEL_APP_FIXTURES) };
     std::unique_ptr<AppRunner> m_app;

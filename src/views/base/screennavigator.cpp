@@ -27,7 +27,7 @@ ScreenNavigator::ScreenNavigator(QObject *parent) : QObject(parent) {}
 ScreenNavigator::~ScreenNavigator()
 {
     if (m_active) {
-        m_active->removedHandler();
+        m_active->retire();
         // The stack view's item may still show it; it goes with the item.
         if (!m_active->item())
             delete m_active;
@@ -144,7 +144,7 @@ void ScreenNavigator::show(Operation lastOperation, Transition transition, bool 
         if (leaving && lastOperation != Push)
             returned = leaving->createReturnObject();
         if (leaving)
-            leaving->removedHandler();
+            leaving->retire();
 
         const Entry entry = m_stack.last();
         const auto kind = m_kinds.constFind(entry.kind);
@@ -161,7 +161,7 @@ void ScreenNavigator::show(Operation lastOperation, Transition transition, bool 
         m_active = screen;
         screen->creationCompleteHandler();
         screen->clearReturnedObject();
-        retire(leaving);
+        drop(leaving);
         emit activeViewChanged();
         // The screen's own start already asked for another change: the next
         // flush shows that one instead.
@@ -223,7 +223,7 @@ void ScreenNavigator::show(Operation lastOperation, Transition transition, bool 
         connect(m_stackView, SIGNAL(busyChanged()), this, SLOT(stackBusyChanged()), Qt::UniqueConnection);
 }
 
-void ScreenNavigator::retire(StackScreen *screen)
+void ScreenNavigator::drop(StackScreen *screen)
 {
     if (!screen)
         return;

@@ -77,6 +77,11 @@ public:
     }
     bool isRegistered(const QString &kind) const { return m_kinds.contains(kind); }
 
+    // The stored items, browser and timers of every screen it shows; tests
+    // set their own before the first screen.
+    const ScreenServices &services() const { return m_services; }
+    void setServices(const ScreenServices &services) { m_services = services; }
+
     QQuickItem *stackView() const { return m_stackView; }
     void setStackView(QQuickItem *stackView);
 
@@ -130,7 +135,7 @@ private:
 
     void request(Operation operation, Transition transition);
     void show(Operation lastOperation, Transition transition, bool immediate);
-    void retire(StackScreen *screen);
+    void drop(StackScreen *screen);
     void completeChange();
 
 private slots:
@@ -140,6 +145,7 @@ private:
 
     static QPointer<ScreenNavigator> s_instance;
 
+    ScreenServices m_services;
     QHash<QString, Kind> m_kinds;
     QList<Entry> m_stack;
     QPointer<QQuickItem> m_stackView;

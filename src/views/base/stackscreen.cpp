@@ -1,5 +1,8 @@
 #include "views/base/stackscreen.h"
 
+#include "components/alertpopupcontainer.h"
+#include "data/model.h"
+#include "managers/mysolvanepopupmanager.h"
 #include "views/base/screennavigator.h"
 
 #include <QLoggingCategory>
@@ -16,6 +19,13 @@ StackScreen::~StackScreen() = default;
 ScreenNavigator *StackScreen::navigator() const
 {
     return static_cast<ScreenNavigator *>(m_navigator.data());
+}
+
+const ScreenServices &StackScreen::services() const
+{
+    static const ScreenServices real;
+    const ScreenNavigator *stack = navigator();
+    return stack ? stack->services() : real;
 }
 
 QQuickItem *StackScreen::item() const
@@ -84,6 +94,51 @@ void StackScreen::deliverBackKey(BackKeyEvent &event)
 void StackScreen::deliverMenuKey()
 {
     menuKeyPressedHandler();
+}
+
+void StackScreen::retire()
+{
+    if (m_retired)
+        return;
+    m_retired = true;
+    m_listeners.stopAll();
+    removedHandler();
+}
+
+void StackScreen::pushView(const QString &kind, const ScreenDataPtr &data)
+{
+    if (ScreenNavigator *stack = navigator(); stack && !m_retired)
+        stack->pushView(kind, data);
+}
+
+void StackScreen::popView()
+{
+    if (ScreenNavigator *stack = navigator(); stack && !m_retired)
+        stack->popView();
+}
+
+void StackScreen::popToFirstView()
+{
+    if (ScreenNavigator *stack = navigator(); stack && !m_retired)
+        stack->popToFirstView();
+}
+
+void StackScreen::replaceView(const QString &kind, const ScreenDataPtr &data)
+{
+    if (ScreenNavigator *stack = navigator(); stack && !m_retired)
+        stack->replaceView(kind, data);
+}
+
+void StackScreen::openErrorPopup(const QString &messageKey, PopupOwner owner)
+{
+    if (m_retired)
+        return;
+    QObject *container = navigator() ? static_cast<QObject *>(navigator()->stackView()) : nullptr;
+    QObject *popupOwner = owner == PopupOwner::Screen && item() ? static_cast<QObject *>(item()) : container;
+    auto *popup = new AlertPopupContainer;
+    MySolvanePopupManager::openPopup(popup, popupOwner, true);
+    popup->setTitleLabelText(Model::text(messageKey));
+    popup->setCloseButtonLabel(Model::text(QStringLiteral("ok")));
 }
 
 } // namespace views

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "analytics/analyticsviewdata.h"
+#include "events/mysolvanelisten.h"
+#include "views/base/screenservices.h"
 
 #include <QObject>
 #include <QPointer>
@@ -61,7 +63,9 @@ private:
 // The navigator creates a screen, sets its navigator, data and returned
 // object, then calls creationCompleteHandler(); the returned object is
 // cleared again when that call returns. When the screen is covered or
-// popped, the navigator calls removedHandler() once and then drops it.
+// popped, the navigator retires it (retire()) and then drops it: from then on
+// the screen hears none of the events it waited for and asks the stack for
+// nothing, also while its layout slides out.
 class StackScreen : public QObject
 {
     Q_OBJECT
@@ -79,6 +83,9 @@ public:
 
     // The stack this screen is on; null for a screen made outside a navigator.
     ScreenNavigator *navigator() const;
+    // The navigator's stored items, browser and timers; the real ones for a
+    // screen made outside a navigator.
+    const ScreenServices &services() const;
     // The object the stack handed over (null when none).
     ScreenDataPtr data() const { return m_data; }
     void setData(const ScreenDataPtr &data) { m_data = data; }
@@ -111,9 +118,10 @@ public:
     virtual void deliverBackKey(BackKeyEvent &event);
     // The device menu key.
     virtual void deliverMenuKey();
-    // The screen leaves the display (covered, popped or replaced): stop
-    // timers and requests here. Runs once, before the screen is dropped.
-    virtual void removedHandler() {}
+    // The screen leaves the display (covered, popped or replaced): ends
+    // every wait of listeners(), then removedHandler(). Runs once.
+    void retire();
+    bool isRetired() const { return m_retired; }
 
 signals:
     void currentStateChanged();
@@ -127,6 +135,27 @@ protected:
 
     virtual void backKeyPressedHandler(BackKeyEvent &event) { Q_UNUSED(event) }
     virtual void menuKeyPressedHandler() {}
+    // The screen leaves the display: stop timers here. Runs once, from retire().
+    virtual void removedHandler() {}
+
+    // The screen's waits for the outcomes of the session's and the model's
+    // operations; all of them end when the screen retires.
+    MySolvaneListeners &listeners() { return m_listeners; }
+
+    // Stack operations of the screen's navigator; nothing without one or
+    // once the screen has left the stack.
+    void pushView(const QString &kind, const ScreenDataPtr &data = {});
+    void popView();
+    void popToFirstView();
+    void replaceView(const QString &kind, const ScreenDataPtr &data = {});
+
+    // Whom a message pop-up belongs to: the stack's container, so that it
+    // stays when the screen goes, or the screen itself.
+    enum class PopupOwner { StackContainer, Screen };
+    // Opens the modal message pop-up of the bundle key messageKey with the
+    // button "ok". Nothing once the screen has left the stack.
+    void openErrorPopup(const QString &messageKey = QStringLiteral("error2"),
+                        PopupOwner owner = PopupOwner::StackContainer);
 
 private:
     QPointer<QObject> m_navigator;
@@ -135,6 +164,8 @@ private:
     ScreenDataPtr m_returnedObject;
     QString m_currentState = STATE_DEFAULT;
     QStringList m_states{STATE_DEFAULT, STATE_LOADING};
+    MySolvaneListeners m_listeners{this};
+    bool m_retired = false;
 };
 
 } // namespace views

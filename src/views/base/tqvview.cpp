@@ -1,11 +1,6 @@
 #include "views/base/tqvview.h"
 
-#include "components/alertpopupcontainer.h"
 #include "data/model.h"
-#include "managers/mysolvanepopupmanager.h"
-#include "views/base/screennavigator.h"
-
-#include <QQuickItem>
 
 namespace views {
 
@@ -15,10 +10,7 @@ TQVView::TQVView(QObject *parent) : StackScreen(parent)
     m_doneButtonLabel = Model::text(QStringLiteral("done")).toUpper();
 }
 
-TQVView::~TQVView()
-{
-    stopListening();
-}
+TQVView::~TQVView() = default;
 
 void TQVView::setTitle(const QString &title)
 {
@@ -109,68 +101,21 @@ void TQVView::update()
 void TQVView::syncSystemData()
 {
     setCurrentState(STATE_LOADING);
-    stopListening();
-    Model *model = Model::instance();
-    m_syncComplete = connect(model, &Model::complete, this,
-                             [this](const MySolvaneEvent &event) { syncSystemDataCompleteHandler(event); });
-    m_syncError = connect(model, &Model::error, this,
-                          [this](const MySolvaneEvent &event) { syncSystemDataErrorHandler(event); });
+    listeners().once(
+            Model::instance(), [this](const MySolvaneEvent &event) { syncSystemDataCompleteHandler(event); },
+            [this](const MySolvaneEvent &event) { syncSystemDataErrorHandler(event); });
     Model::syncData();
 }
 
 void TQVView::syncSystemDataCompleteHandler(const MySolvaneEvent &)
 {
-    stopListening();
     setCurrentState(STATE_DEFAULT);
 }
 
 void TQVView::syncSystemDataErrorHandler(const MySolvaneEvent &)
 {
-    stopListening();
     setCurrentState(STATE_DEFAULT);
     openErrorPopup();
-}
-
-void TQVView::openErrorPopup(const QString &messageKey)
-{
-    // Owned by the stack's container, so it stays when this screen goes.
-    QObject *owner = navigator() ? static_cast<QObject *>(navigator()->stackView()) : nullptr;
-    auto *popup = new AlertPopupContainer;
-    MySolvanePopupManager::openPopup(popup, owner, true);
-    popup->setTitleLabelText(Model::text(messageKey));
-    popup->setCloseButtonLabel(Model::text(QStringLiteral("ok")));
-}
-
-void TQVView::pushView(const QString &kind, const ScreenDataPtr &data)
-{
-    if (ScreenNavigator *stack = navigator())
-        stack->pushView(kind, data);
-}
-
-void TQVView::popView()
-{
-    if (ScreenNavigator *stack = navigator())
-        stack->popView();
-}
-
-void TQVView::popToFirstView()
-{
-    if (ScreenNavigator *stack = navigator())
-        stack->popToFirstView();
-}
-
-void TQVView::replaceView(const QString &kind, const ScreenDataPtr &data)
-{
-    if (ScreenNavigator *stack = navigator())
-        stack->replaceView(kind, data);
-}
-
-void TQVView::stopListening()
-{
-    disconnect(m_syncComplete);
-    disconnect(m_syncError);
-    m_syncComplete = {};
-    m_syncError = {};
 }
 
 } // namespace views

@@ -93,33 +93,20 @@ protected:
     // Shows the current values: the title into titleLabel.
     virtual void update();
 
-    // Starts a send of the model's edits: "loading", listen to the model,
+    // Starts a send of the model's edits: "loading", wait on the model,
     // Model::syncData(). The model's next "complete" or "error" ends it.
     void syncSystemData();
     // "default".
     virtual void syncSystemDataCompleteHandler(const MySolvaneEvent &event);
     // "default", then the "error2" pop-up over the stack.
     virtual void syncSystemDataErrorHandler(const MySolvaneEvent &event);
-    // Opens the modal message pop-up of the bundle key messageKey with the
-    // button "ok", owned by the stack's container so that it outlives the screen.
-    void openErrorPopup(const QString &messageKey = QStringLiteral("error2"));
-
-    // Stack operations of the screen's navigator (nothing without one).
-    void pushView(const QString &kind, const ScreenDataPtr &data = {});
-    void popView();
-    void popToFirstView();
-    void replaceView(const QString &kind, const ScreenDataPtr &data = {});
 
 private:
-    void stopListening();
-
     QString m_title = QStringLiteral("TQVView");
     QString m_titleText;
     QString m_backButtonLabel;
     QString m_doneButtonLabel;
     bool m_viewHasChanges = false;
-    QMetaObject::Connection m_syncComplete;
-    QMetaObject::Connection m_syncError;
 };
 
 } // namespace views

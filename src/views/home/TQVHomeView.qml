@@ -466,12 +466,14 @@ Item {
                 BarButton {
                     id: modeButton
                     objectName: "modeButton"
+                    enabled: root.view ? root.view.modeButtonEnabled : false
                     text: qsTr("MODE")
                     onClicked: root.view.modeClicked()
                 }
                 BarButton {
                     id: fanButton
                     objectName: "fanButton"
+                    enabled: root.view ? root.view.fanButtonEnabled : false
                     text: qsTr("FAN")
                     onClicked: root.view.fanClicked()
                 }

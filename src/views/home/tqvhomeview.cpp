@@ -6,7 +6,6 @@
 #include "data/tqvsystemdata.h"
 #include "data/tqvsystemstatusdata.h"
 #include "datetimeoffset.h"
-#include "events/mysolvanelisten.h"
 
 #include <QLoggingCategory>
 
@@ -55,8 +54,6 @@ const QStringList TQVHomeView::BRAND_LOGOS = {
     TQVSystemData::BRAND_TOLLBECK,
 };
 
-TQVTimer::Factory TQVHomeView::s_timerFactory;
-
 TQVHomeView::TQVHomeView(QObject *parent) : TQVModalView(parent)
 {
     setTitle(QStringLiteral("Home"));
@@ -69,11 +66,6 @@ TQVHomeView::~TQVHomeView()
     destroy();
 }
 
-void TQVHomeView::setTimerFactory(TQVTimer::Factory factory)
-{
-    s_timerFactory = std::move(factory);
-}
-
 AnalyticsViewData TQVHomeView::getAnalyticsData() const
 {
     return AnalyticsViewData(QStringLiteral("Home"));
@@ -84,7 +76,7 @@ AnalyticsViewData TQVHomeView::getAnalyticsData() const
 void TQVHomeView::init()
 {
     TQVModalView::init();
-    m_refreshTimer = s_timerFactory ? s_timerFactory(this) : TQVTimer::createSystemTimer(this);
+    m_refreshTimer = services().createTimer(this);
     connect(m_refreshTimer, &TQVTimer::timeout, this, &TQVHomeView::handleRefreshTimer);
     m_refreshTimer->start(Model::DATA_POLLING_INTERVAL);
     setDefaultState();
@@ -119,8 +111,8 @@ void TQVHomeView::syncData()
     }
     qCDebug(lcViews) << "home screen synchronises; pending:" << m_nextAction;
     setCurrentState(STATE_LOADING);
-    MySolvaneListen::once(
-            Model::instance(), this, [this](const MySolvaneEvent &) { syncDataCompleteHandler(); },
+    listeners().once(
+            Model::instance(), [this](const MySolvaneEvent &) { syncDataCompleteHandler(); },
             [this](const MySolvaneEvent &) { syncDataErrorHandler(); });
     Model::syncData();
 }
@@ -310,8 +302,8 @@ void TQVHomeView::targetListClickHandler(const QVariant &cell)
         return;
     }
     setCurrentState(STATE_LOADING);
-    MySolvaneListen::once(
-            Model::instance(), this, [this](const MySolvaneEvent &) { loadCompleteHandler(); },
+    listeners().once(
+            Model::instance(), [this](const MySolvaneEvent &) { loadCompleteHandler(); },
             [this](const MySolvaneEvent &) { loadErrorHandler(); });
     if (locations)
         Model::changeLocation(index);
@@ -340,6 +332,18 @@ void TQVHomeView::menuClickHandler()
     }
     destroy();
     pushView(MENU_VIEW);
+}
+
+void TQVHomeView::modeClicked()
+{
+    if (m_modeButtonEnabled)
+        navButtonClickHandler(MODE_VIEW);
+}
+
+void TQVHomeView::fanClicked()
+{
+    if (m_fanButtonEnabled)
+        navButtonClickHandler(FAN_VIEW);
 }
 
 void TQVHomeView::heatClicked()
@@ -375,15 +379,27 @@ void TQVHomeView::update()
         emit displayChanged();
         return;
     }
-    // Each step needs its records; the first one missing ends the update and
-    // the fields not yet written keep what they showed.
-    if (validateZoneIndex() && updateLocation() && updateZone() && updateTemps() && updateSetpoints()
-        && updateEquipType() && updateBrand()) {
+    // Each step needs its records. When one is missing after a failed reload
+    // of the system shown, the first step without it ends the update and the
+    // fields not yet written keep what they showed. After a change of
+    // location or system whose records did not load, those values belong to
+    // another system: the screen shows the selection, "--" for every reading
+    // it cannot make and the controls that need the records disabled.
+    const int location = Model::locationIndex();
+    const int system = Model::systemIndex();
+    const bool complete = Model::systemData && Model::systemStatusData;
+    const bool placeholders = !complete && (location != m_shownLocation || system != m_shownSystem);
+    const bool zoneChecked = validateZoneIndex();
+    if ((zoneChecked || placeholders) && updateLocation() && updateZone(placeholders)
+        && updateTemps(placeholders) && updateSetpoints(placeholders) && updateEquipType(placeholders)
+        && updateBrand(placeholders)) {
+        m_shownLocation = location;
+        m_shownSystem = system;
         if (currentState() == STATE_TARGET_SELECTION) {
             updateTargetSelectionList();
         } else if (currentState() == STATE_LOCATION) {
             updateLocationDropdown();
-            updateStatus();
+            updateStatus(placeholders);
         }
     }
     if (currentState() != STATE_TARGET_SELECTION)
@@ -408,22 +424,33 @@ bool TQVHomeView::updateLocation()
     return true;
 }
 
-bool TQVHomeView::updateZone()
+bool TQVHomeView::updateZone(bool placeholders)
 {
     const TQVSystemDataPtr system = Model::systemData;
-    if (!system)
-        return false;
+    if (!system) {
+        if (!placeholders)
+            return false;
+        // Whether the system has zones is not known: no zone to choose.
+        m_zoneButtonVisible = false;
+        m_zoneButtonLabel = DASHES;
+        return true;
+    }
     m_zoneButtonVisible = system->zoningEnabled();
     m_zoneButtonLabel = system->getZoneName(Model::zoneIndex());
     return true;
 }
 
-bool TQVHomeView::updateTemps()
+bool TQVHomeView::updateTemps(bool placeholders)
 {
     const TQVSystemDataPtr system = Model::systemData;
     const TQVSystemStatusDataPtr status = Model::systemStatusData;
-    if (!system || !status)
-        return false;
+    if (!system || !status) {
+        if (!placeholders)
+            return false;
+        m_oatText = DASHES;
+        m_iatText = DASHES;
+        return true;
+    }
     const QString units = system->cfgem();
     m_units = units;
     const QString oat = status->getOat(units);
@@ -433,16 +460,37 @@ bool TQVHomeView::updateTemps()
     return true;
 }
 
-bool TQVHomeView::updateSetpoints()
+bool TQVHomeView::updateSetpoints(bool placeholders)
 {
     const TQVSystemDataPtr system = Model::systemData;
     const TQVSystemStatusDataPtr status = Model::systemStatusData;
-    if (!system || !status)
-        return false;
+    if (!system || !status) {
+        if (!placeholders)
+            return false;
+        m_heatIconVisible = false;
+        m_coolIconVisible = false;
+        m_fanIconVisible = false;
+        m_humidityText = DASHES + QStringLiteral("% Humidity");
+        // The hold needs the status's day and period as well.
+        m_holdButtonEnabled = false;
+        m_modeButtonEnabled = bool(system);
+        m_fanButtonEnabled = bool(system);
+        if (!system) {
+            m_modeText = DASHES;
+            m_fanText = DASHES;
+            m_activityText = DASHES;
+            m_holdButtonLabel = QStringLiteral("HOLD");
+            m_heatText = DASHES;
+            m_coolText = DASHES;
+            return true;
+        }
+    }
     const int zone = Model::zoneIndex();
     const QString units = system->cfgem();
     const QString mode = system->mode();
 
+    m_modeButtonEnabled = true;
+    m_fanButtonEnabled = true;
     m_modeText = Model::getModeLocalized(mode).toUpper();
     const QString fan = system->fan().toLower();
     const QString fanKey = fan == TQVSystemData::FAN_MODE_OFF ? QStringLiteral("off")
@@ -457,7 +505,7 @@ bool TQVHomeView::updateSetpoints()
         m_heatText.clear();
         m_coolText.clear();
     } else {
-        m_holdButtonEnabled = true;
+        m_holdButtonEnabled = bool(status);
         if (system->getZoneHold(zone) == TQVSystemData::HOLD_ON || !system->programmingEnabled()) {
             m_holdButtonLabel = QStringLiteral("RESUME");
             const QString until = system->getZoneHoldTime(zone);
@@ -474,7 +522,7 @@ bool TQVHomeView::updateSetpoints()
             m_holdButtonLabel = QStringLiteral("HOLD");
             const QString day = Model::getCurrentDay();
             const QString period = Model::getZoneCurrentActivity(zone);
-            m_activityText = Model::getLocalizedActivity(period).toUpper();
+            m_activityText = status ? Model::getLocalizedActivity(period).toUpper() : DASHES;
             if (day == u"0" || period == u"0") {
                 m_heatText = DASHES + DEGREE;
                 m_coolText = DASHES + DEGREE;
@@ -485,18 +533,30 @@ bool TQVHomeView::updateSetpoints()
         }
     }
 
-    m_heatIconVisible = status->getZoneHeatIcon(zone);
-    m_coolIconVisible = status->getZoneCoolIcon(zone);
-    m_fanIconVisible = status->getZoneFanIcon(zone);
-    m_humidityText = status->getHumidity() + QStringLiteral("% Humidity");
+    if (status) {
+        m_heatIconVisible = status->getZoneHeatIcon(zone);
+        m_coolIconVisible = status->getZoneCoolIcon(zone);
+        m_fanIconVisible = status->getZoneFanIcon(zone);
+        m_humidityText = status->getHumidity() + QStringLiteral("% Humidity");
+    }
     return true;
 }
 
-bool TQVHomeView::updateEquipType()
+bool TQVHomeView::updateEquipType(bool placeholders)
 {
     const TQVSystemDataPtr system = Model::systemData;
-    if (!system)
-        return false;
+    if (!system) {
+        if (!placeholders)
+            return false;
+        m_heatButtonEnabled = false;
+        m_coolButtonEnabled = false;
+        // The "--" of the set points stays in sight.
+        m_heatLabelVisible = true;
+        m_coolLabelVisible = true;
+        m_holdButtonVisible = true;
+        m_activityVisible = true;
+        return true;
+    }
     const QString type = system->cfgtype();
     const QString mode = system->mode();
     const bool cools = type == TQVSystemData::TYPE_COOL || type == TQVSystemData::TYPE_HEAT_COOL;
@@ -513,11 +573,15 @@ bool TQVHomeView::updateEquipType()
     return true;
 }
 
-bool TQVHomeView::updateBrand()
+bool TQVHomeView::updateBrand(bool placeholders)
 {
     const TQVSystemDataPtr system = Model::systemData;
-    if (!system)
-        return false;
+    if (!system) {
+        if (!placeholders)
+            return false;
+        m_brandImage.clear();
+        return true;
+    }
     const QString brand = system->brand();
     m_brandImage = BRAND_LOGOS.contains(brand) ? brand : QString();
     return true;
@@ -533,9 +597,15 @@ void TQVHomeView::updateLocationDropdown()
     m_currentSystemVisible = Model::systemCount(Model::locationIndex()) >= 2;
 }
 
-void TQVHomeView::updateStatus()
+void TQVHomeView::updateStatus(bool placeholders)
 {
     const TQVSystemStatusDataPtr status = Model::systemStatusData;
+    if (!status && placeholders) {
+        // Still the way to load again.
+        m_statusTimeLabel = DASHES;
+        m_statusTimeVisible = true;
+        return;
+    }
     const std::optional<DateTimeOffset> time =
             status ? DateTimeOffset::fromText(status->timestamp()) : std::nullopt;
     if (!time || !time->isValid()) {

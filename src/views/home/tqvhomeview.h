@@ -57,6 +57,9 @@ class TQVHomeView : public TQVModalView
     Q_PROPERTY(bool holdButtonVisible READ holdButtonVisible NOTIFY displayChanged)
     Q_PROPERTY(bool heatButtonEnabled READ heatButtonEnabled NOTIFY displayChanged)
     Q_PROPERTY(bool coolButtonEnabled READ coolButtonEnabled NOTIFY displayChanged)
+    // The mode and fan screens edit the system record: off while there is none.
+    Q_PROPERTY(bool modeButtonEnabled READ modeButtonEnabled NOTIFY displayChanged)
+    Q_PROPERTY(bool fanButtonEnabled READ fanButtonEnabled NOTIFY displayChanged)
     // The brand code whose logo shows ("brisdale", ...), or "" for none.
     Q_PROPERTY(QString brandImage READ brandImage NOTIFY displayChanged)
 
@@ -101,10 +104,6 @@ public:
     explicit TQVHomeView(QObject *parent = nullptr);
     ~TQVHomeView() override;
 
-    // Where the refresh timer comes from; tests hand in one they drive.
-    // Null restores the event loop's timer.
-    static void setTimerFactory(TQVTimer::Factory factory);
-
     // Synchronises when the data has aged past Model::DATA_EXPIRATION.
     // Run by each tick of the poll and by the application after a session
     // refresh while this screen is on top.
@@ -125,13 +124,13 @@ public:
     Q_INVOKABLE void targetListClicked(const QVariant &cell) { targetListClickHandler(cell); }
     Q_INVOKABLE void statusTimeClicked() { syncClickHandler(); }
     Q_INVOKABLE void setupClicked();
-    Q_INVOKABLE void modeClicked() { navButtonClickHandler(MODE_VIEW); }
-    Q_INVOKABLE void fanClicked() { navButtonClickHandler(FAN_VIEW); }
+    Q_INVOKABLE void modeClicked();
+    Q_INVOKABLE void fanClicked();
     Q_INVOKABLE void heatClicked();
     Q_INVOKABLE void coolClicked();
 
     QString nextAction() const { return m_nextAction; }
-    // The poll's timer; null before init() ran.
+    // The poll's timer (from services()); null before init() ran.
     TQVTimer *refreshTimer() const { return m_refreshTimer; }
 
     bool backButtonVisible() const { return m_backButtonVisible; }
@@ -161,6 +160,8 @@ public:
     bool holdButtonVisible() const { return m_holdButtonVisible; }
     bool heatButtonEnabled() const { return m_heatButtonEnabled; }
     bool coolButtonEnabled() const { return m_coolButtonEnabled; }
+    bool modeButtonEnabled() const { return m_modeButtonEnabled; }
+    bool fanButtonEnabled() const { return m_fanButtonEnabled; }
     QString brandImage() const { return m_brandImage; }
 
     bool statusPopupVisible() const { return currentState() == STATE_LOCATION; }
@@ -214,19 +215,19 @@ private:
     void openTargetSelection(const QString &mode);
     void chooseTarget(const QString &mode, const QString &pendingAction);
 
-    // The steps of update(); each returns false when a record it needs is absent.
+    // The steps of update(). Each returns false when a record it needs is
+    // absent, unless `placeholders` is set: then it shows "--" for what it
+    // cannot read and disables the controls that need the record.
     bool validateZoneIndex();
     bool updateLocation();
-    bool updateZone();
-    bool updateTemps();
-    bool updateSetpoints();
-    bool updateEquipType();
-    bool updateBrand();
+    bool updateZone(bool placeholders);
+    bool updateTemps(bool placeholders);
+    bool updateSetpoints(bool placeholders);
+    bool updateEquipType(bool placeholders);
+    bool updateBrand(bool placeholders);
     void updateLocationDropdown();
-    void updateStatus();
+    void updateStatus(bool placeholders);
     void updateTargetSelectionList();
-
-    static TQVTimer::Factory s_timerFactory;
 
     QPointer<TQVTimer> m_refreshTimer;
     QString m_nextAction;
@@ -259,7 +260,12 @@ private:
     bool m_holdButtonVisible = true;
     bool m_heatButtonEnabled = false;
     bool m_coolButtonEnabled = false;
+    bool m_modeButtonEnabled = true;
+    bool m_fanButtonEnabled = true;
     QString m_brandImage;
+    // The location and system whose values the screen shows; none at first.
+    int m_shownLocation = -1;
+    int m_shownSystem = -1;
 
     QString m_currentLocationLabel;
     bool m_currentLocationVisible = false;

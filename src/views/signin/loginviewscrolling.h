@@ -3,10 +3,7 @@
 #include "views/base/stackscreen.h"
 
 #include <QString>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
-
-#include <functional>
 
 class MySolvaneEvent;
 
@@ -16,7 +13,8 @@ namespace views {
 // sign-out returns to. It signs in with the typed (or remembered) user name
 // and password, loads the model's data and replaces itself by the home
 // screen; the demo button enters the demo mode at once. Its layout
-// (LoginViewScrollingPage.qml) binds the form to these properties.
+// (LoginViewScrollingPage.qml) binds the form to these properties. The stored
+// items and the system browser are those of services().
 class LoginViewScrolling : public StackScreen
 {
     Q_OBJECT
@@ -78,14 +76,6 @@ public:
     // The sign-in screen returns no object.
     ScreenDataPtr createReturnObject() const override { return {}; }
 
-    // Opens a page in the system browser; tests replace it. Null restores it.
-    static void setUrlOpener(std::function<void(const QUrl &)> opener);
-    // The stored items the screen reads and writes (Model::getLocalItem and
-    // Model::saveLocalItem); tests replace them. Null restores them.
-    using ItemReader = std::function<QString(const QString &key)>;
-    using ItemWriter = std::function<void(const QString &key, const QString &value)>;
-    static void setItemStore(ItemReader reader, ItemWriter writer);
-
 signals:
     void usernameChanged();
     void passwordChanged();
@@ -111,17 +101,11 @@ protected:
     void modelErrorHandler(const MySolvaneEvent &event);
 
 private:
-    void stopListeningToSession();
-    void stopListeningToModel();
-    void openPopup(const QString &messageKey);
-
     QString m_username;
     QString m_password;
     bool m_remember = false;
     QString m_logoSource;
     int m_logoPadding = 0;
-    QList<QMetaObject::Connection> m_sessionConnections;
-    QList<QMetaObject::Connection> m_modelConnections;
 };
 
 } // namespace views

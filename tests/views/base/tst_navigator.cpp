@@ -1,3 +1,5 @@
+#include "components/alertpopupcontainer.h"
+#include "managers/mysolvanepopupmanager.h"
 #include "views/base/screennavigator.h"
 #include "views/base/tqvview.h"
 
@@ -55,6 +57,33 @@ public:
 
 private:
     QString m_kind;
+};
+
+// A screen that waits on an event source as screens wait on the model: on
+// "complete" it pushes "C", on "error" it opens the error pop-up.
+class WaitingScreen : public StackScreen
+{
+public:
+    explicit WaitingScreen(MySolvaneEventSource *source) : m_source(source) {}
+
+    void creationCompleteHandler() override
+    {
+        listeners().once(
+                m_source,
+                [this](const MySolvaneEvent &) {
+                    heard.append(MySolvaneEvent::COMPLETE);
+                    pushView(QStringLiteral("C"));
+                },
+                [this](const MySolvaneEvent &) {
+                    heard.append(MySolvaneEvent::ERROR);
+                    openErrorPopup();
+                });
+    }
+
+    QStringList heard;
+
+private:
+    MySolvaneEventSource *m_source;
 };
 
 ScreenDataPtr dataOf(const QString &kind)
@@ -244,6 +273,50 @@ private slots:
         QCOMPARE(g_created.constLast().kind, QStringLiteral("C"));
         QCOMPARE(g_created.constLast().returned->value(QStringLiteral("from")).toString(), QStringLiteral("B"));
         QCOMPARE(changes.count(), 1);
+    }
+
+    // A screen covered while it waits hears nothing more, also while its
+    // layout still slides out (its item keeps it alive): no push, no pop-up.
+    void retiredScreenHearsNothing_data()
+    {
+        QTest::addColumn<bool>("covered");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QStringList>("stack");
+        QTest::addColumn<bool>("popup");
+        QTest::newRow("on top, complete") << false << "complete" << QStringList{"W", "C"} << false;
+        QTest::newRow("on top, error") << false << "error" << QStringList{"W"} << true;
+        QTest::newRow("covered, complete") << true << "complete" << QStringList{"W", "B"} << false;
+        QTest::newRow("covered, error") << true << "error" << QStringList{"W", "B"} << false;
+    }
+
+    void retiredScreenHearsNothing()
+    {
+        QFETCH(bool, covered);
+        QFETCH(QString, event);
+        QFETCH(QStringList, stack);
+        QFETCH(bool, popup);
+        if (AlertPopupContainer *shown = MySolvanePopupManager::shownPopup())
+            shown->close();
+        MySolvaneEventSource source;
+        m_navigator->registerScreen(QStringLiteral("W"), [&source] { return new WaitingScreen(&source); }, QUrl());
+        m_navigator->setFirstView(QStringLiteral("W"));
+        auto *waiting = static_cast<WaitingScreen *>(m_navigator->activeView());
+        // The item that shows it, as the stack view's does, until its exit transition ends.
+        auto slide = std::make_unique<QQuickItem>();
+        waiting->setItem(slide.get());
+        waiting->setParent(slide.get());
+        if (covered) {
+            m_navigator->pushView(QStringLiteral("B"));
+            m_navigator->flush();
+            QVERIFY(waiting->isRetired());
+        }
+        source.dispatchEvent(event);
+        m_navigator->flush();
+        QCOMPARE(waiting->heard, covered ? QStringList() : QStringList{event});
+        QCOMPARE(m_navigator->kinds(), stack);
+        QCOMPARE(MySolvanePopupManager::shownPopup() != nullptr, popup);
+        if (AlertPopupContainer *shown = MySolvanePopupManager::shownPopup())
+            shown->close();
     }
 
     void popOnFirstScreenDoesNothing()

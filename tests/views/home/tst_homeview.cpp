@@ -172,9 +172,12 @@ class TestHomeView : public QObject
     TQVHomeView *show()
     {
         m_navigator = std::make_unique<ScreenNavigator>(nullptr);
+        views::ScreenServices services;
+        services.timerFactory = [](QObject *parent) -> TQVTimer * { return new ManualTimer(parent); };
+        m_navigator->setServices(services);
         m_navigator->registerScreen<TQVHomeView>(QStringLiteral("TQVHomeView"), QUrl());
         for (const QString &kind : { TQVHomeView::MENU_VIEW, TQVHomeView::MODE_VIEW, TQVHomeView::FAN_VIEW,
-                                     TQVHomeView::SETPOINT_VIEW })
+                                     TQVHomeView::SETPOINT_VIEW, QStringLiteral("LoginViewScrolling") })
             m_navigator->registerScreen<views::TQVView>(kind, QUrl());
         m_navigator->setFirstView(QStringLiteral("TQVHomeView"));
         auto *home = qobject_cast<TQVHomeView *>(m_navigator->activeView());
@@ -249,7 +252,6 @@ private slots:
         Model::saveLocalItem(Model::LOCAL_STORAGE_API_URL, QString());
         Model::initLocale({ QStringLiteral("en-US") });
         Model::installTranslators();
-        TQVHomeView::setTimerFactory([](QObject *parent) -> TQVTimer * { return new ManualTimer(parent); });
         Model::setClock([this] { return m_now; });
     }
 
@@ -277,7 +279,6 @@ private slots:
     void cleanupTestCase()
     {
         Model::setClock(nullptr);
-        TQVHomeView::setTimerFactory(nullptr);
     }
 
     // --- What update() shows ----------------------------------------------
@@ -406,17 +407,95 @@ private slots:
         QCOMPARE(home->zoneButtonLabel(), Model::systemData->getZoneName(shown));
     }
 
-    void updateStopsAtAMissingRecord()
+    // Records missing after a failed load: a reload of the system shown
+    // keeps what the screen showed; after a change of location or system
+    // the screen shows the selection, "--" for what it cannot read and the
+    // controls that need the records disabled. The next load brings it back.
+    void updateWithMissingRecords_data()
     {
-        loadFixture();
+        QTest::addColumn<int>("location");
+        QTest::addColumn<int>("system");
+        QTest::addColumn<bool>("systemLoaded");
+        QTest::addColumn<QVariantMap>("expected");
+        QTest::newRow("reload of the system shown, status missing")
+                << 0 << 0 << true
+                << QVariantMap{ { "zoneButtonLabel", "Hall" }, { "oatText", "68\u00B0" },
+                                { "heatText", "62\u00B0" }, { "holdButtonEnabled", true } };
+        QTest::newRow("reload of the system shown, nothing loaded")
+                << 0 << 0 << false
+                << QVariantMap{ { "locationText", "Home" }, { "systemText", "Upstairs" },
+                                { "oatText", "68\u00B0" }, { "modeText", "HEAT" },
+                                { "holdButtonEnabled", true } };
+        QTest::newRow("another location, nothing loaded")
+                << 1 << 0 << false
+                << QVariantMap{ { "locationText", "Cabin" }, { "systemText", "Cabin System" },
+                                { "currentLocationLabel",
+                                  Model::text("locationMenu.locationFormat").replace("{0}", "Cabin") },
+                                { "currentSystemLabel",
+                                  Model::text("locationMenu.systemFormat").replace("{0}", "Cabin System") },
+                                { "zoneButtonVisible", false }, { "oatText", "--" }, { "iatText", "--" },
+                                { "modeText", "--" }, { "fanText", "--" }, { "activityText", "--" },
+                                { "heatText", "--" }, { "coolText", "--" }, { "humidityText", "--% Humidity" },
+                                { "heatIconVisible", false }, { "brandImage", "" },
+                                { "statusTimeLabel", "--" }, { "statusTimeVisible", true },
+                                { "holdButtonLabel", "HOLD" }, { "holdButtonEnabled", false },
+                                { "heatButtonEnabled", false }, { "coolButtonEnabled", false },
+                                { "modeButtonEnabled", false }, { "fanButtonEnabled", false } };
+        QTest::newRow("another system, status missing")
+                << 0 << 1 << true
+                << QVariantMap{ { "systemText", "Downstairs" }, { "zoneButtonLabel", "Hall" },
+                                { "modeText", "HEAT" }, { "oatText", "--" }, { "iatText", "--" },
+                                { "activityText", "--" }, { "heatText", "--\u00B0" },
+                                { "humidityText", "--% Humidity" }, { "statusTimeLabel", "--" },
+                                { "holdButtonEnabled", false }, { "heatButtonEnabled", true },
+                                { "modeButtonEnabled", true } };
+    }
+
+    void updateWithMissingRecords()
+    {
+        QFETCH(int, location);
+        QFETCH(int, system);
+        QFETCH(bool, systemLoaded);
+        QFETCH(QVariantMap, expected);
+        loadFixture({ { "heaticon", "on" }, { "brand", "orvik" } }, 2, 2);
         TQVHomeView *home = show();
         Model::systemData->setZoneName(1, QStringLiteral("Hall"));
-        Model::systemStatusData.reset(); // a failed load left none
-        home->headerClicked();          // any update
-        QCOMPARE(home->zoneButtonLabel(), "Hall");
-        QCOMPARE(home->oatText(), "68\u00B0");
-        QCOMPARE(home->heatText(), "62\u00B0");
+        // What a failed load leaves: the selection changed, the records gone.
+        Model::setLocationIndex(location);
+        Model::setSystemIndex(system);
+        Model::systemStatusData.reset();
+        if (!systemLoaded)
+            Model::systemData.reset();
+        home->headerClicked(); // any update
         QCOMPARE(home->currentState(), "location");
+        compareProperties(home, expected);
+
+        loadFixture({}, 2, 2); // the next load
+        home->headerClicked();
+        home->headerClicked();
+        QCOMPARE(home->oatText(), "68\u00B0");
+        QCOMPARE(home->statusTimeLabel(), "Aug 4, 3:51PM BST");
+        QVERIFY(home->holdButtonEnabled());
+        QVERIFY(home->modeButtonEnabled());
+    }
+
+    // A tap on a control that needs the missing records does nothing.
+    void controlsWithoutRecordsDoNothing()
+    {
+        loadFixture({ { "mode", "auto" } }, 2);
+        TQVHomeView *home = show();
+        Model::setLocationIndex(1);
+        Model::systemData.reset();
+        Model::systemStatusData.reset();
+        home->headerClicked();
+        for (const char *tap : { "modeClicked", "fanClicked", "heatClicked", "coolClicked", "holdClicked" })
+            QVERIFY(QMetaObject::invokeMethod(home, tap));
+        m_navigator->flush();
+        QCOMPARE(m_navigator->depth(), 1);
+        QVERIFY(m_timer->isActive());
+        home->setupClicked(); // the setup menu (and its sign-out) needs none
+        m_navigator->flush();
+        QCOMPARE(m_navigator->topKind(), TQVHomeView::MENU_VIEW);
     }
 
     // --- Hold ---------------------------------------------------------------
@@ -938,6 +1017,49 @@ private slots:
         QVERIFY(!m_timer->isActive());
         m_navigator->flush();
         QCOMPARE(m_navigator->topKind(), "TQVMenuView");
+    }
+
+    // Left while a synchronisation or a load runs, the screen sliding out
+    // opens no pop-up and asks the stack for nothing when that ends.
+    void leftDuringASyncStaysQuiet_data()
+    {
+        QTest::addColumn<bool>("systemChange");
+        QTest::addColumn<QStringList>("stack");
+        QTest::newRow("menu key, the reload fails") << false << QStringList{ "TQVHomeView", "TQVMenuView" };
+        QTest::newRow("signed out, the system load fails") << true << QStringList{ "LoginViewScrolling" };
+    }
+
+    void leftDuringASyncStaysQuiet()
+    {
+        QFETCH(bool, systemChange);
+        QFETCH(QStringList, stack);
+        QVERIFY(loadFromService());
+        TQVHomeView *home = show();
+        // The item that shows it keeps it until its exit transition ends.
+        auto slide = std::make_unique<QQuickItem>();
+        home->setItem(slide.get());
+        home->setParent(slide.get());
+        QSignalSpy failed(Model::instance(), &Model::error);
+        if (systemChange) {
+            QVERIFY(m_standin->failNext("GET", "/systems/SYSB", 4, 500));
+            home->headerClicked();
+            home->currentSystemClicked();
+            home->targetListClicked(QVariantMap{ { "label", "Downstairs" }, { "index", 1 } });
+            QVERIFY(home->isLoading());
+            // What the application's sign-out does.
+            m_navigator->popToFirstView();
+            m_navigator->replaceView(QStringLiteral("LoginViewScrolling"));
+        } else {
+            QVERIFY(m_standin->failNext("GET", "/systems/SYSA", 4, 500));
+            home->statusTimeClicked();
+            QVERIFY(home->isLoading());
+            m_navigator->menuKey();
+        }
+        m_navigator->flush();
+        QVERIFY(failed.wait(10000));
+        m_navigator->flush();
+        QCOMPARE(m_navigator->kinds(), stack);
+        QCOMPARE(popupText(), QString());
     }
 };
 

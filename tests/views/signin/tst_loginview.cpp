@@ -113,17 +113,18 @@ private slots:
         g_home = {};
         g_store.clear();
         g_storeWrites = 0;
-        LoginViewScrolling::setItemStore(
-                [](const QString &key) { return g_store.value(key); },
-                [](const QString &key, const QString &value) {
-                    g_store.insert(key, value);
-                    ++g_storeWrites;
-                });
         Model::demoMode = false;
         Model::isFirstRun = true;
         Model::lastSyncCall.reset();
         MySolvaneSession::instance()->setOauthTokenSecret(QString());
         m_navigator = new ScreenNavigator(nullptr);
+        ScreenServices services;
+        services.itemReader = [](const QString &key) { return g_store.value(key); };
+        services.itemWriter = [](const QString &key, const QString &value) {
+            g_store.insert(key, value);
+            ++g_storeWrites;
+        };
+        m_navigator->setServices(services);
         m_navigator->registerScreen<LoginViewScrolling>(LOGIN_VIEW, QUrl());
         m_navigator->registerScreen<HomeProbe>(HOME_VIEW, QUrl());
     }
@@ -135,8 +136,6 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (AlertPopupContainer *popup = MySolvanePopupManager::shownPopup())
             popup->close();
-        LoginViewScrolling::setItemStore(nullptr, nullptr);
-        LoginViewScrolling::setUrlOpener(nullptr);
         Model::demoMode = false;
         MySolvaneSession::instance()->setOauthTokenSecret(QString());
     }
@@ -309,7 +308,7 @@ private slots:
     // so a remembered user finds the name filled and no sign-in started.
     void plainStoreKeepsNoPassword()
     {
-        LoginViewScrolling::setItemStore(nullptr, nullptr);
+        m_navigator->setServices({}); // the real stored items
         QVERIFY(!LocalStore::instance()->hasEncryptedStore());
         for (const QString &key : {Model::LOCAL_STORAGE_REMEMBER, Model::LOCAL_STORAGE_USERNAME,
                                    Model::LOCAL_STORAGE_PASSWORD})
@@ -415,7 +414,9 @@ private slots:
     void forgotButtonOpensResetPage()
     {
         QList<QUrl> opened;
-        LoginViewScrolling::setUrlOpener([&opened](const QUrl &url) { opened.append(url); });
+        ScreenServices services = m_navigator->services();
+        services.urlOpener = [&opened](const QUrl &url) { opened.append(url); };
+        m_navigator->setServices(services);
         start()->forgotClicked();
         QCOMPARE(opened, QList<QUrl>{QUrl(MySolvaneSession::FORGOT_PASSWORD_URL)});
         QVERIFY(opened.first().path().endsWith(QStringLiteral("/Account/ForgotPassword")));

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "components/tqvtimer.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QObject;
+
+namespace views {
+
+// What the screens reach outside the application and tests replace: the
+// stored items, the system browser and the timers of polls. The navigator
+// holds one set and every screen it shows uses it (StackScreen::services()),
+// so a test sets its own on its own navigator and nothing carries over to
+// the next. A member left empty is the real facility.
+struct ScreenServices
+{
+    // Model::getLocalItem and Model::saveLocalItem.
+    std::function<QString(const QString &key)> itemReader;
+    std::function<void(const QString &key, const QString &value)> itemWriter;
+    // QDesktopServices::openUrl.
+    std::function<void(const QUrl &url)> urlOpener;
+    // TQVTimer::createSystemTimer.
+    TQVTimer::Factory timerFactory;
+
+    QString readItem(const QString &key) const;
+    void saveItem(const QString &key, const QString &value) const;
+    void openUrl(const QUrl &url) const;
+    TQVTimer *createTimer(QObject *parent) const;
+};
+
+} // namespace views
