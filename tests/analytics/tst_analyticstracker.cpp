@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 

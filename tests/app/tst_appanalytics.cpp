@@ -1,6 +1,7 @@
 #include "apprunner.h"
 
 #include "analytics/analyticstracker.h"
+#include "analytics/windowsosstats.h"
 #include "data/localstore.h"
 #include "data/model.h"
 #include "standinprocess.h"
@@ -73,11 +74,21 @@ class TestAppAnalytics : public QObject
             for (const QString &text : PRIVATE_TEXTS)
                 QVERIFY2(!decoded.contains(text, Qt::CaseInsensitive), qPrintable(text));
         }
+        // The service's requests go with the HTTP client's own user agent;
+        // a hit's is that one rewritten for this system.
+        QByteArray clientAgent;
         const QList<StandinRequest> all = m_standin.requests();
         for (const StandinRequest &request : all) {
-            if (request.path != QLatin1String("/collect"))
-                QVERIFY2(!request.query.contains(QLatin1String("cid=")), qPrintable(request.path));
+            if (request.path == QLatin1String("/collect"))
+                continue;
+            QVERIFY2(!request.query.contains(QLatin1String("cid=")), qPrintable(request.path));
+            clientAgent = request.header("User-Agent");
         }
+        QVERIFY(!clientAgent.isEmpty());
+        const QString expectedAgent =
+                AnalyticsTracker::userAgent(QString::fromLatin1(clientAgent), WindowsOsStats::platformName());
+        for (const StandinRequest &hit : sent)
+            QCOMPARE(QString::fromLatin1(hit.header("User-Agent")), expectedAgent);
     }
 
 private slots:
