@@ -1,5 +1,6 @@
 #include "mytarsel.h"
 
+#include "analytics/analyticstracker.h"
 #include "data/localstore.h"
 #include "data/model.h"
 #include "managers/mysolvanepopupmanager.h"
@@ -20,7 +21,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QUuid>
 
 Q_LOGGING_CATEGORY(lcApp, "mytarsel.app")
 
@@ -118,8 +118,10 @@ bool MyTarsel::start(QQmlEngine *engine)
     m_ownWindow = window;
     if (m_navigator)
         m_navigator->setStackView(window->findChild<QQuickItem *>(QStringLiteral("navigator")));
-    attachWindow(window);
+    // The tracker runs before the first screen is shown, so that the
+    // sign-in screen is reported too.
     creationCompleteHandler();
+    attachWindow(window);
     window->show();
     addedToStageHandler();
     return true;
@@ -184,23 +186,12 @@ void MyTarsel::creationCompleteHandler()
 {
     QString id = LocalStore::plainItem(LOCAL_STORE, Model::LOCAL_STORAGE_CLIENT_ID);
     if (id.isEmpty()) {
-        id = generateClientId();
+        id = AnalyticsTracker::generateClientId();
         LocalStore::setPlainItem(LOCAL_STORE, Model::LOCAL_STORAGE_CLIENT_ID, id);
     }
     m_clientId = id;
-    startAnalyticsTracker(id);
-}
-
-void MyTarsel::startAnalyticsTracker(const QString &clientId)
-{
-    // The usage analytics tracker starts here once it exists; it will report
-    // every completed screen change of m_navigator under clientId.
-    Q_UNUSED(clientId)
-}
-
-QString MyTarsel::generateClientId()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+    AnalyticsTracker::init(AnalyticsTracker::configuredTrackingUrl(),
+                           AnalyticsTracker::configuredTrackingId(), id, m_navigator);
 }
 
 void MyTarsel::addedToStageHandler()

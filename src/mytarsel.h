@@ -21,7 +21,8 @@ class ScreenNavigator;
 // the screen stack. Before any screen exists it initialises the model; it
 // fixes the window's minimum size and the first screen (the sign-in screen);
 // it keeps Model::isTablet in step with the window's size; when creation
-// completes it makes or reads the analytics client id; whenever the
+// completes it makes or reads the analytics client id and starts the usage
+// analytics tracker; whenever the
 // application comes to the foreground while signed in it checks the service
 // session (one attempt and up to retryMax retries, then it signs the user
 // out); when it goes to the background with unsent edits it writes them back.
@@ -78,8 +79,9 @@ public:
     void init();
     // The screen kinds the stack can show.
     void registerScreens();
-    // init(), then the main window (Main.qml) made in the engine and shown,
-    // attachWindow(), creationCompleteHandler() and addedToStageHandler().
+    // init(), then the main window (Main.qml) made in the engine,
+    // creationCompleteHandler() (so that the tracker sees the first screen),
+    // attachWindow(), the window shown and addedToStageHandler().
     // False when the window could not be made.
     bool start(QQmlEngine *engine);
     QQuickWindow *window() const { return m_window; }
@@ -87,7 +89,9 @@ public:
     // and the first screen, the sign-in screen with no data.
     void attachWindow(QQuickWindow *window);
     // Creation is complete: the analytics client id is read from the store
-    // "myTarsel" (made and stored when absent) and the tracker started.
+    // "myTarsel" (made with AnalyticsTracker::generateClientId() and stored
+    // when absent) and AnalyticsTracker::init() starts the tracker on the
+    // configured endpoint.
     void creationCompleteHandler();
     // The window is shown: the tablet flag, and the normal (not full-screen) state.
     void addedToStageHandler();
@@ -110,9 +114,6 @@ public:
     // The analytics client id, once creation is complete.
     QString clientId() const { return m_clientId; }
 
-    // A new client id: a random UUID in its 36-character form, lower case.
-    static QString generateClientId();
-
     // A device key as the window received it; true when it was used.
     bool handleKey(QKeyEvent *event);
 
@@ -130,7 +131,6 @@ private:
     void refreshErrorHandler();
     void refreshData();
     void signOut();
-    void startAnalyticsTracker(const QString &clientId);
     static void loadFont();
 
     static QPointer<MyTarsel> s_instance;

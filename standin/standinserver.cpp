@@ -19,6 +19,7 @@ const QByteArray kXml = "application/xml; charset=utf-8";
 const QByteArray kJson = "application/json";
 const QByteArray kDefaultEtagHeader = "ETag";
 const QString kControlPrefix = QStringLiteral("/_control/");
+const QString kCollectPath = QStringLiteral("/collect");
 
 QString methodName(QHttpServerRequest::Method method)
 {
@@ -134,6 +135,19 @@ bool StandinServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
             form.insert(name, value);
     }
     entry.insert(QStringLiteral("form"), form);
+
+    // The analytics collector: hits are not signed; each is logged with its
+    // query and answered at once.
+    if (in.method == u"GET" && in.decodedPath == kCollectPath) {
+        Answer answer;
+        entry.insert(QStringLiteral("status"), answer.status);
+        entry.insert(QStringLiteral("dropped"), false);
+        entry.insert(QStringLiteral("delayMs"), 0);
+        m_log.append(entry);
+        qCDebug(lcStandin).noquote() << in.method << in.path << "->" << answer.status;
+        send(socket, answer, 0, close);
+        return true;
+    }
 
     // A dropped request is dropped again when the client sends it once more
     // unchanged (QNetworkAccessManager resends on a reused connection), so

@@ -16,6 +16,8 @@ class QTcpSocket;
 // the documents of the load sequence and the configuration write, every
 // request checked for its OAuth signature. Requests under /_control/ need no
 // signature; they read the request log and make the next answers misbehave.
+// GET /collect stands in for the analytics collector: unsigned, logged with
+// its query, answered 200.
 class StandinServer : public QAbstractHttpServer
 {
     Q_OBJECT

@@ -1,6 +1,6 @@
 # Sources of this part of the core: target_sources(mytarselcore PRIVATE ...)
-# The application's own controls, the message pop-up, the busy indicator, the
-# screen analytics record and the skins these controls bear.
+# The application's own controls, the message pop-up, the busy indicator and
+# the skins these controls bear.
 target_sources(mytarselcore PRIVATE
     components/alertpopupcontainer.h components/alertpopupcontainer.cpp
     components/tqvtimer.h components/tqvtimer.cpp
@@ -10,7 +10,6 @@ target_sources(mytarselcore PRIVATE
     components/floatingpointlabel.h components/floatingpointlabel.cpp
     components/popovertileitemrenderer.h components/popovertileitemrenderer.cpp
     skins/popovertileskin.h skins/popovertileskin.cpp
-    analytics/analyticsviewdata.h analytics/analyticsviewdata.cpp
 )
 # The QML type registrations include the headers of QML_ELEMENT classes by
 # their file names alone.

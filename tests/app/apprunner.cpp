@@ -30,9 +30,11 @@ QQuickItem *findVisible(QQuickItem *root, const QString &objectName)
 
 } // namespace
 
-AppRunner::AppRunner(const QString &apiUrl, const QSize &windowSize)
+AppRunner::AppRunner(const QString &apiUrl, const QSize &windowSize,
+                     const views::ScreenServices &services)
     : m_navigator(std::make_unique<views::ScreenNavigator>(nullptr))
 {
+    m_navigator->setServices(services);
     views::ScreenNavigator::setInstance(m_navigator.get());
     MyTarsel::applyLaunchParameters(MyTarsel::parseLaunchParameters(
             { QStringLiteral("mytarsel"), QStringLiteral("--apiURL"), apiUrl }));

@@ -18,8 +18,10 @@ public:
     // Between tests: no pop-up left open, signed out, no documents held.
     static void resetSharedState();
 
-    // Starts against the service at apiUrl (the launch parameter --apiURL).
-    explicit AppRunner(const QString &apiUrl, const QSize &windowSize = QSize(360, 640));
+    // Starts against the service at apiUrl (the launch parameter --apiURL),
+    // its screens reaching the outside through services.
+    explicit AppRunner(const QString &apiUrl, const QSize &windowSize = QSize(360, 640),
+                       const views::ScreenServices &services = {});
     ~AppRunner();
 
     bool isStarted() const { return m_started; }

@@ -8,6 +8,12 @@ mytarsel_add_test(tst_appflow app/tst_appflow.cpp app/apprunner.h app/apprunner.
 target_compile_definitions(tst_appflow PRIVATE
     MYTARSEL_APP_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/app/service")
 
+# The application's usage analytics, reported to the stand-in's collector.
+mytarsel_add_test(tst_appanalytics app/tst_appanalytics.cpp app/apprunner.h app/apprunner.cpp
+    LIBS mytarselcoreplugin)
+target_compile_definitions(tst_appanalytics PRIVATE
+    MYTARSEL_APP_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/app/service")
+
 # Pictures of the main screens, for the README and for looking at.
 mytarsel_add_test(tst_screenshots app/tst_screenshots.cpp app/apprunner.h app/apprunner.cpp
     LIBS mytarselcoreplugin)

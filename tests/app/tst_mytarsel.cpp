@@ -1,3 +1,4 @@
+#include "analytics/analyticstracker.h"
 #include "components/alertpopupcontainer.h"
 #include "data/localstore.h"
 #include "data/model.h"
@@ -185,7 +186,10 @@ private slots:
         MyTarsel second(&navigator);
         second.creationCompleteHandler();
         QCOMPARE(second.clientId(), first);
-        QVERIFY(MyTarsel::generateClientId() != MyTarsel::generateClientId());
+        // ...and its tracker reports under it.
+        QVERIFY(AnalyticsTracker::instance());
+        QCOMPARE(AnalyticsTracker::instance()->clientId(), first);
+        QVERIFY(AnalyticsTracker::generateClientId() != AnalyticsTracker::generateClientId());
     }
 
     void activationWhileSignedOutSendsNothing()

@@ -201,6 +201,24 @@ private slots:
         QCOMPARE(seen, statuses);
     }
 
+    // The analytics collector's address takes unsigned hits and logs each
+    // with its query as sent; anything else there still needs a signature.
+    void collectorLogsHits()
+    {
+        const QString query = QStringLiteral("v=1&cd=Heating+Setpoints&dp=views%3A%3AX&z=1e%2B308");
+        QCOMPARE(send(m_standin.url(QStringLiteral("/collect?")) + query, QStringLiteral("GET"), {}, QString())
+                         ->HTTPStatus(),
+                 200);
+        QCOMPARE(send(m_standin.url(QStringLiteral("/collect")), QStringLiteral("POST"),
+                      { { QStringLiteral("v"), QStringLiteral("1") } }, QString())
+                         ->HTTPStatus(),
+                 401);
+        const QList<StandinRequest> hits = m_standin.requests(QStringLiteral("GET"), QStringLiteral("/collect"));
+        QCOMPARE(hits.size(), 1);
+        QCOMPARE(hits.first().query, query);
+        QCOMPARE(hits.first().status, 200);
+    }
+
     void delayedAnswer()
     {
         QVERIFY(m_standin.delayNext(QStringLiteral("GET"), USER_PATH, 1, 800));

@@ -162,6 +162,9 @@ void ScreenNavigator::show(Operation lastOperation, Transition transition, bool 
         screen->creationCompleteHandler();
         screen->clearReturnedObject();
         drop(leaving);
+        // A slide still under way is cut short: that change never settles
+        // and is not reported.
+        dropPendingNotice();
         emit activeViewChanged();
         // The screen's own start already asked for another change: the next
         // flush shows that one instead.
@@ -174,8 +177,7 @@ void ScreenNavigator::show(Operation lastOperation, Transition transition, bool 
         return;
     }
 
-    if (m_noticePending)
-        completeChange();
+    dropPendingNotice();
 
     int operation = StackImmediate;
     switch (transition) {
@@ -240,6 +242,15 @@ void ScreenNavigator::stackBusyChanged()
         if (m_noticePending)
             completeChange();
     }
+}
+
+void ScreenNavigator::dropPendingNotice()
+{
+    if (!m_noticePending)
+        return;
+    m_noticePending = false;
+    if (m_stackView)
+        disconnect(m_stackView, SIGNAL(busyChanged()), this, SLOT(stackBusyChanged()));
 }
 
 void ScreenNavigator::completeChange()

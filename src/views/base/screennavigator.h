@@ -31,7 +31,9 @@ namespace views {
 // Operations asked for within one turn of the event loop are carried out
 // together at the end of that turn: the intermediate screens are never
 // created, and the returned object is the one of the screen that was shown.
-// One changeCompleted() follows every visible change.
+// One changeCompleted() follows every visible change that settles; a change
+// cut short by the next one (while its screen still slides in) is not
+// reported, only the one shown in the end.
 //
 // Screen kinds are registered with a factory and the QML file that lays the
 // screen out (its root gets the screen in its "view" property). Without a
@@ -119,7 +121,7 @@ signals:
     void stackViewChanged();
     void activeViewChanged();
     // A visible change of the screen on top has completed (its transition,
-    // if any, has ended).
+    // if any, has ended); activeView() is the screen shown.
     void changeCompleted();
 
 private:
@@ -137,6 +139,7 @@ private:
     void show(Operation lastOperation, Transition transition, bool immediate);
     void drop(StackScreen *screen);
     void completeChange();
+    void dropPendingNotice();
 
 private slots:
     void stackBusyChanged();

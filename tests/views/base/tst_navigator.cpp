@@ -91,6 +91,32 @@ ScreenDataPtr dataOf(const QString &kind)
     return ScreenData::create({{QStringLiteral("kind"), kind}});
 }
 
+// The QML screen stack in a window of its own, shown.
+struct StackViewWindow
+{
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QObject> root;
+    QQuickItem *stackView = nullptr;
+
+    bool show()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/base/ScreenStack.qml")));
+        root.reset(component.create());
+        stackView = qobject_cast<QQuickItem *>(root.get());
+        if (!stackView) {
+            qWarning() << component.errorString();
+            return false;
+        }
+        window.resize(320, 480);
+        stackView->setParentItem(window.contentItem());
+        stackView->setSize(QSizeF(320, 480));
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+};
+
 } // namespace
 
 class TestNavigator : public QObject
@@ -380,20 +406,9 @@ private slots:
     // and a screen lives as long as the item that shows it.
     void drivesStackView()
     {
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/base/ScreenStack.qml")));
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        std::unique_ptr<QObject> root(component.create());
-        QVERIFY2(root, qPrintable(component.errorString()));
-        auto *stackView = qobject_cast<QQuickItem *>(root.get());
-        QVERIFY(stackView);
-        QQuickWindow window;
-        window.resize(320, 480);
-        stackView->setParentItem(window.contentItem());
-        stackView->setSize(QSizeF(320, 480));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        StackViewWindow shown;
+        QVERIFY(shown.show());
+        QQuickItem *stackView = shown.stackView;
 
         ScreenNavigator navigator(nullptr);
         navigator.registerScreen<TQVView>(QStringLiteral("Plain"),
@@ -412,6 +427,41 @@ private slots:
         QCOMPARE(stackView->property("depth").toInt(), 1);
         QCOMPARE(stackView->property("currentItem").value<QQuickItem *>(), navigator.activeView()->item());
         QTRY_VERIFY(first.isNull()); // gone with its item, after the transition
+    }
+
+    // A change made while the screen before still slides in cuts that slide
+    // short: only the screen shown in the end is reported, once.
+    void slideCutShort_data()
+    {
+        QTest::addColumn<ScreenNavigator::Transition>("transition");
+        QTest::newRow("sliding in") << ScreenNavigator::DefaultTransition;
+        QTest::newRow("at once") << ScreenNavigator::NoTransition;
+    }
+
+    void slideCutShort()
+    {
+        QFETCH(ScreenNavigator::Transition, transition);
+        StackViewWindow shown;
+        QVERIFY(shown.show());
+        ScreenNavigator navigator(nullptr);
+        const QUrl frame(QStringLiteral("qrc:/qt/qml/MyTarsel/views/base/TQVViewFrame.qml"));
+        navigator.registerScreen<TQVView>(QStringLiteral("Plain"), frame);
+        navigator.setStackView(shown.stackView);
+        navigator.setFirstView(QStringLiteral("Plain"));
+
+        QList<QPointer<StackScreen>> reported;
+        connect(&navigator, &ScreenNavigator::changeCompleted, this,
+                [&] { reported.append(navigator.activeView()); });
+        navigator.pushView(QStringLiteral("Plain"));
+        navigator.flush();
+        QVERIFY(shown.stackView->property("busy").toBool());
+        navigator.pushView(QStringLiteral("Plain"), {}, transition);
+        navigator.flush();
+        QPointer<StackScreen> last = navigator.activeView();
+        QTRY_VERIFY(!shown.stackView->property("busy").toBool());
+        QTest::qWait(50);
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported.first(), last);
     }
 };
 

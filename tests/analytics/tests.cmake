@@ -1,0 +1,2 @@
+# mytarsel_add_test(...) lines of this folder
+mytarsel_add_test(tst_analyticstracker analytics/tst_analyticstracker.cpp)
