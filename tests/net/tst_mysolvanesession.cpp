@@ -221,6 +221,9 @@ private slots:
         QTest::newRow("empty password") << USER << "";
         QTest::newRow("both empty") << "" << "";
         QTest::newRow("quote in name") << "a\"b@example.com" << PASSWORD;
+        // The name stands unencoded in the Authorization header's quoted value.
+        QTest::newRow("backslash in name") << "domain\\homeowner" << PASSWORD;
+        QTest::newRow("percent sign in name") << "100%homeowner@example.com" << PASSWORD;
         QTest::newRow("line feed in name") << "a\nb@example.com" << PASSWORD;
         QTest::newRow("NUL in password") << USER << QString(QStringLiteral("pass") + QChar(0) + QStringLiteral("word"));
     }
