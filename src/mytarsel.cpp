@@ -62,6 +62,11 @@ MyTarsel::MyTarsel(views::ScreenNavigator *navigator, QObject *parent)
         if (property == QLatin1String("isTablet"))
             emit isTabletChanged();
     });
+    // A refresh under way at a sign-out never answers: it ends with it.
+    connect(MySolvaneSession::instance(), &MySolvaneSession::signedOut, this, [this] {
+        stopListening();
+        setLoading(false);
+    });
     if (QCoreApplication *application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &MyTarsel::quitHandler);
 }

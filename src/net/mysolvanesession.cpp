@@ -197,7 +197,9 @@ void MySolvaneSession::logout()
                                       QStringLiteral("DELETE"));
     MySolvaneListen::once(call.get(), this, nullptr, nullptr);
     post(call);
+    ++m_generation;
     m_oauthTokenSecret.clear();
+    emit signedOut();
 }
 
 MySolvaneCallDelegate *MySolvaneSession::post(const MySolvaneCallPtr &call)
