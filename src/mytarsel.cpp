@@ -62,6 +62,13 @@ MyTarsel::MyTarsel(views::ScreenNavigator *navigator, QObject *parent)
         if (property == QLatin1String("isTablet"))
             emit isTabletChanged();
     });
+    // A refresh under way at a sign-out never answers: it ends with it.
+    connect(MySolvaneSession::instance(), &MySolvaneSession::signedOut, this, [this] {
+        stopListening();
+        setLoading(false);
+    });
+    if (QCoreApplication *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &MyTarsel::quitHandler);
 }
 
 MyTarsel::~MyTarsel()
@@ -236,6 +243,16 @@ void MyTarsel::deactivateHandler()
     if (!MySolvaneSession::instance()->oauthTokenSecret().isEmpty() && Model::systemHasChanges()
         && !m_isLoading)
         Model::syncData();
+}
+
+void MyTarsel::quitHandler()
+{
+    LocalStore *store = LocalStore::instance();
+    if (!store->hasPendingWrites())
+        return;
+    store->waitForWrites(STORE_WRITES_QUIT_WAIT_MS);
+    if (store->hasPendingWrites())
+        qCWarning(lcApp) << "the keychain did not take the last stored items in time";
 }
 
 void MyTarsel::refreshSession()

@@ -45,6 +45,10 @@ public:
     static constexpr int MIN_WIDTH = 320;
     static constexpr int MIN_HEIGHT = 320;
     static constexpr int retryMax = 3;
+    // The longest the application waits, when it quits, for the keychain to
+    // take the stored items' last writes (a keychain that does not answer
+    // must not keep it from ending).
+    static constexpr int STORE_WRITES_QUIT_WAIT_MS = 3000;
     // The application's own plain store, apart from the model's.
     static inline const QString LOCAL_STORE = QStringLiteral("myTarsel");
     static inline const QString FIRST_VIEW = QStringLiteral("LoginViewScrolling");
@@ -106,6 +110,10 @@ public:
     void activateHandler();
     void deactivateHandler();
     void refreshSession();
+    // The application quits: waits (at most STORE_WRITES_QUIT_WAIT_MS) for
+    // the stored items' writes under way, so that a choice made just before
+    // quitting, such as forgetting the password, is kept.
+    void quitHandler();
     void resetRetries() { m_retryRefresh = 0; }
 
     bool isLoading() const { return m_isLoading; }

@@ -67,6 +67,10 @@ public:
     static TQVSystemDataPtr systemDataRestorePoint;
 
     static QDateTime lastSync;
+    // The last successful configuration read or write of the current system:
+    // its ETag goes with the next write to the same configuration address.
+    // Dropped whenever the system, the location or the user changes, on
+    // entering demo mode and on sign-out.
     static MySolvaneCallPtr lastSyncCall;
     static bool isFirstRun;
     static bool isInitialIduStatusRequest;
@@ -193,7 +197,13 @@ private:
                                void (*store)(const TQVDataPtr &result));
     static void loadSystemSync(const QString &url);
     static void loadIduStatus(bool initial);
+    // Starts the configuration write; while the current system's
+    // configuration read is under way it waits for that read's ETag.
     static void postConfig(const QString &url);
+    static void sendConfig(const QString &url);
+    // Forgets the configuration ETag and the configuration read and write
+    // under way: their answers, when they come, change nothing.
+    static void resetSyncCall();
     static void setSystemData(const TQVSystemDataPtr &data);
     // Enters or leaves demo mode, with its change notice.
     static void setDemoMode(bool demo);
@@ -202,6 +212,9 @@ private:
     // The selected system's address from the locations document; empty without one.
     static QString selectedSystemUrl();
 
+    static MySolvaneCallPtr s_configRead;  // the current system's configuration read under way
+    static MySolvaneCallPtr s_configWrite; // the configuration write under way
+    static QString s_waitingWriteUrl;      // a write waiting for s_configRead; null when none
     static bool s_isTablet;
     static bool s_systemHasChanges;
     static quint64 s_editCount;

@@ -30,6 +30,9 @@ TQVSystemDataPtr Model::systemDataRestorePoint;
 
 QDateTime Model::lastSync;
 MySolvaneCallPtr Model::lastSyncCall;
+MySolvaneCallPtr Model::s_configRead;
+MySolvaneCallPtr Model::s_configWrite;
+QString Model::s_waitingWriteUrl;
 bool Model::isFirstRun = true;
 bool Model::isInitialIduStatusRequest = false;
 bool Model::isSyncing = false;
@@ -108,7 +111,11 @@ MySolvaneCallPtr get(const QString &url, MySolvaneListen::Handler onComplete,
 
 } // namespace
 
-Model::Model(QObject *parent) : MySolvaneEventSource(parent) { }
+Model::Model(QObject *parent) : MySolvaneEventSource(parent)
+{
+    // The configuration read and write under way belong to the ended session.
+    connect(MySolvaneSession::instance(), &MySolvaneSession::signedOut, this, &Model::resetSyncCall);
+}
 
 Model *Model::instance()
 {
@@ -277,6 +284,7 @@ void Model::setDemoMode(bool demo)
 void Model::initData()
 {
     setDemoMode(false);
+    resetSyncCall();
     clearRecords();
     resetRetries();
     loadLocations(MySolvaneSession::apiURL + QStringLiteral("/users/")
@@ -438,12 +446,31 @@ void Model::loadUnitConfig(const QString &rel, int &retries, void (*again)(),
 
 void Model::loadSystemSync(const QString &url)
 {
-    get(url,
-        [](const MySolvaneEvent &event) {
+    // Only the read of the current system counts: one that a change of
+    // system, location or user overtook answers to nobody.
+    auto answered = [](const MySolvaneCallPtr &call, bool success) {
+        if (!call || call != s_configRead)
+            return;
+        s_configRead.reset();
+        if (success) {
             lastSync = now();
-            lastSyncCall = MySolvaneCall::fromEvent(event);
-        },
-        [](const MySolvaneEvent &) { lastSyncCall.reset(); });
+            lastSyncCall = call;
+        } else {
+            lastSyncCall.reset();
+        }
+        if (!s_waitingWriteUrl.isNull()) {
+            const QString waiting = s_waitingWriteUrl;
+            s_waitingWriteUrl = QString();
+            sendConfig(waiting);
+        }
+    };
+    const MySolvaneCallPtr call = MySolvaneCall::create(url);
+    s_configRead = call;
+    MySolvaneListen::once(
+            call.get(), instance(),
+            [answered](const MySolvaneEvent &event) { answered(MySolvaneCall::fromEvent(event), true); },
+            [answered](const MySolvaneEvent &event) { answered(event.call(), false); });
+    MySolvaneSession::instance()->post(call);
 }
 
 void Model::loadIduStatus(bool initial)
@@ -489,6 +516,7 @@ void Model::changeLocation(int index)
         checkDataInit();
         return;
     }
+    resetSyncCall();
     resetRetries();
     loadSystem(fixATOMLink(AtomLinks::firstHref(systemElement(s_locationIndex, 0))));
     resetRetries();
@@ -503,6 +531,7 @@ void Model::changeSystem(int index)
         checkDataInit();
         return;
     }
+    resetSyncCall();
     resetRetries();
     loadSystem(fixATOMLink(AtomLinks::firstHref(systemElement(s_locationIndex, s_systemIndex))));
 }

@@ -72,24 +72,39 @@ void Model::syncData()
 void Model::postConfig(const QString &url)
 {
     isSyncing = true;
+    if (s_configRead) {
+        // The current system's ETag is on its way: the write goes with it.
+        s_waitingWriteUrl = url;
+        return;
+    }
+    sendConfig(url);
+}
+
+void Model::sendConfig(const QString &url)
+{
     s_writtenEditCount = s_editCount;
     const QDomElement config = systemData
             ? systemData->root().firstChildElement(QStringLiteral("config"))
             : QDomElement();
     auto call = MySolvaneCall::create(url, QStringLiteral("POST"),
                                       { { QStringLiteral("data"), TQVXml::write(config) } });
-    if (lastSyncCall && !lastSyncCall->etag().isEmpty())
+    // An ETag belongs to the configuration it was read from or written to.
+    if (lastSyncCall && lastSyncCall->url() == url && !lastSyncCall->etag().isEmpty())
         call->setRequestHeader(QStringLiteral("If-Match"), lastSyncCall->etag());
+    s_configWrite = call;
     MySolvaneListen::once(
             call.get(), instance(),
             [](const MySolvaneEvent &event) {
                 const MySolvaneCallPtr written = MySolvaneCall::fromEvent(event);
+                if (written != s_configWrite)
+                    return; // overtaken by a change of system, location or user
+                s_configWrite.reset();
                 lastSync = now();
                 lastSyncCall = written;
                 if (s_systemHasChanges && s_editCount != s_writtenEditCount && systemData) {
                     // Edits made while the write was under way go out at once,
                     // with the ETag of the write just answered.
-                    postConfig(written->url());
+                    sendConfig(written->url());
                     return;
                 }
                 isSyncing = false;
@@ -97,8 +112,11 @@ void Model::postConfig(const QString &url)
                 instance()->dispatchEvent(MySolvaneEvent::COMPLETE);
             },
             [](const MySolvaneEvent &event) {
-                isSyncing = false;
                 const MySolvaneCallPtr failed = event.call();
+                if (failed != s_configWrite)
+                    return;
+                s_configWrite.reset();
+                isSyncing = false;
                 if (failed->error() && failed->error()->code() == 412) {
                     // The service's document changed: drop the local edits for it.
                     setSystemHasChanges(false);
@@ -111,6 +129,15 @@ void Model::postConfig(const QString &url)
                 }
             });
     MySolvaneSession::instance()->post(call);
+}
+
+void Model::resetSyncCall()
+{
+    lastSyncCall.reset();
+    s_configRead.reset();
+    s_configWrite.reset();
+    s_waitingWriteUrl = QString();
+    isSyncing = false;
 }
 
 void Model::createSystemDataResorePoint()
@@ -128,6 +155,7 @@ void Model::restoreSystemData()
 void Model::initDemoData()
 {
     setDemoMode(true);
+    resetSyncCall();
     locationsData = demoRecord<TQVData>("locations.xml");
     emit instance()->locationsDataChanged();
     setSystemData(demoRecord<TQVSystemData>("system.xml"));
@@ -145,4 +173,5 @@ void Model::initDemoData()
 void Model::logout()
 {
     setSystemHasChanges(false);
+    resetSyncCall();
 }

@@ -1,5 +1,11 @@
 #include "mysolvanecall.h"
 
+#include "net/mysolvanesession.h"
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcCall)
+
 MySolvaneCallPtr MySolvaneCall::create(const QString &url, const QString &method,
                                        const FormFields &args)
 {
@@ -40,12 +46,27 @@ void MySolvaneCall::setRequestHeader(const QString &name, const QString &value)
     m_headers.append({ name, value });
 }
 
+void MySolvaneCall::setSession(MySolvaneSession *session)
+{
+    m_session = session;
+    m_sessionGeneration = session ? session->generation() : 0;
+}
+
+bool MySolvaneCall::isFromEndedSession() const
+{
+    return m_session && m_session->generation() != m_sessionGeneration;
+}
+
 void MySolvaneCall::handleResult(const TQVDataPtr &record)
 {
     m_data = record;
     if (m_data)
         m_data->setResponseTimestamp(m_timestamp);
     m_success = true;
+    if (isFromEndedSession()) {
+        qCDebug(lcCall) << m_method << m_url << "answered after a sign-out; dropped";
+        return;
+    }
     dispatchEvent(MySolvaneEvent::COMPLETE);
 }
 
@@ -53,5 +74,9 @@ void MySolvaneCall::handleError(const MySolvaneErrorDataPtr &record)
 {
     m_error = record;
     m_success = false;
+    if (isFromEndedSession()) {
+        qCDebug(lcCall) << m_method << m_url << "failed after a sign-out; dropped";
+        return;
+    }
     dispatchEvent(MySolvaneEvent::ERROR, sharedFromThis());
 }

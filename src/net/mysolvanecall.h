@@ -50,12 +50,16 @@ public:
     bool success() const { return m_success; }
 
     MySolvaneSession *session() const { return m_session; }
-    void setSession(MySolvaneSession *session) { m_session = session; }
+    // The call belongs to the session as it is now (its generation): once
+    // the session signs out, the call's outcome raises nothing.
+    void setSession(MySolvaneSession *session);
+    bool isFromEndedSession() const;
 
     QMap<QString, QString> &oauthData() { return m_oauthData; }
     const QMap<QString, QString> &oauthData() const { return m_oauthData; }
 
-    // Outcome: exactly one of these ends a call.
+    // Outcome: exactly one of these ends a call. A call of an ended session
+    // takes its outcome and raises nothing.
     void handleResult(const TQVDataPtr &record);
     void handleError(const MySolvaneErrorDataPtr &record);
 
@@ -72,6 +76,7 @@ private:
     TQVDataPtr m_data;
     MySolvaneErrorDataPtr m_error;
     MySolvaneSession *m_session = nullptr;
+    quint64 m_sessionGeneration = 0;
     bool m_success = false;
     QString m_etag;
     QMap<QString, QString> m_oauthData;

@@ -123,8 +123,11 @@ bool MySolvaneSession::isAcceptableCredentials(const QString &userName, const QS
 {
     if (userName.isEmpty() || password.isEmpty())
         return false;
+    // The name goes unencoded into a quoted value of the Authorization
+    // header: a quote or backslash would end or escape it there, and a
+    // percent sign would be read as the start of an encoded byte.
     for (QChar c : userName) {
-        if (c == u'"' || c.category() == QChar::Other_Control)
+        if (c == u'"' || c == u'\\' || c == u'%' || c.category() == QChar::Other_Control)
             return false;
     }
     return isXmlText(userName) && isXmlText(password);
@@ -194,7 +197,9 @@ void MySolvaneSession::logout()
                                       QStringLiteral("DELETE"));
     MySolvaneListen::once(call.get(), this, nullptr, nullptr);
     post(call);
+    ++m_generation;
     m_oauthTokenSecret.clear();
+    emit signedOut();
 }
 
 MySolvaneCallDelegate *MySolvaneSession::post(const MySolvaneCallPtr &call)

@@ -42,7 +42,14 @@ public:
 
     void initDesktopSession(const QString &userName, const QString &password);
     void refreshSession();
+    // Signs out. The answers of every request sent before, the sign-out's own
+    // included, are dropped when they arrive: they reach no listener and
+    // change nothing, so a late answer cannot disturb the next session.
     void logout();
+
+    // Counts the sign-outs; a request belongs to the session of the count it
+    // was posted in.
+    quint64 generation() const { return m_generation; }
 
     // Signs the call and starts it; the runner deletes itself when done.
     MySolvaneCallDelegate *post(const MySolvaneCallPtr &call);
@@ -55,6 +62,11 @@ public:
     // document and the Authorization header.
     static bool isAcceptableCredentials(const QString &userName, const QString &password);
 
+signals:
+    // The session signed out: whoever waits for an answer of a request sent
+    // before stops waiting, since none will come.
+    void signedOut();
+
 protected:
     void login();
 
@@ -63,4 +75,5 @@ private:
     QString m_oauthToken;
     QString m_oauthTokenSecret;
     QString m_userPassword;
+    quint64 m_generation = 0;
 };

@@ -284,6 +284,27 @@ private slots:
         QCOMPARE(m_standin.requests(QStringLiteral("GET"), REFRESH_PATH).size(), 2);
     }
 
+    // A sign-out while a refresh is held back: that refresh never answers,
+    // and the next session's activation checks the session again.
+    void signOutDuringARefresh()
+    {
+        signIn();
+        QVERIFY(m_standin.delayNext(QStringLiteral("GET"), REFRESH_PATH, 1, 300));
+        m_app->activateHandler();
+        QVERIFY(m_app->isLoading());
+        MySolvaneSession::instance()->logout();
+        Model::logout();
+        QVERIFY(!m_app->isLoading());
+
+        signIn();
+        m_app->activateHandler();
+        QVERIFY(m_app->isLoading());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->isLoading(), 5000);
+        QCOMPARE(m_standin.requests(QStringLiteral("GET"), REFRESH_PATH).size(), 1);
+        QCOMPARE(m_app->retryRefresh(), 0);
+        QVERIFY(!MySolvaneSession::instance()->oauthTokenSecret().isEmpty());
+    }
+
     void deactivationWritesBack_data()
     {
         QTest::addColumn<bool>("signedIn");

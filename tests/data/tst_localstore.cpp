@@ -1,6 +1,10 @@
 #include "data/localstore.h"
+#include "mytarsel.h"
+#include "views/base/screennavigator.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -87,6 +91,32 @@ private slots:
         QVERIFY(LocalStore::plainItem("myTarsel", "neverWritten").isNull());
     }
 
+    // Unticking "Remember me" and quitting at once: the application waits
+    // for the keychain before it ends, so the old password is gone.
+    void forgettingAndQuittingAtOnce()
+    {
+        {
+            LocalStore store;
+            store.preload(m_keys);
+            store.saveItem("username", "homeowner@example.com");
+            store.saveItem("password", "old password");
+            store.saveItem("remember", "true");
+            store.waitForWrites();
+        }
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--forget-and-quit") });
+        QVERIFY(child.waitForFinished(20000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 child.readAllStandardError().constData());
+
+        LocalStore restarted;
+        restarted.preload(m_keys);
+        QCOMPARE(restarted.item("remember"), "false");
+        QCOMPARE(restarted.item("username"), "");
+        if (m_expectKeychain)
+            QCOMPARE(restarted.item("password"), "");
+    }
+
     void namedPlainStoresAreApart()
     {
         LocalStore::setPlainItem("myTarsel", "clientId", "abc");
@@ -95,5 +125,30 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLocalStore)
+// With --forget-and-quit: the application object is made, the sign-in
+// screen's forgetting of the stored user is saved, and the application quits
+// at once.
+static int forgetAndQuit(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    MyTarsel application(nullptr);
+    LocalStore *store = LocalStore::instance();
+    store->preload({ "username", "password", "remember" });
+    store->saveItem("username", "");
+    store->saveItem("password", "");
+    store->saveItem("remember", "false");
+    QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+    return app.exec();
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 2 && qstrcmp(argv[1], "--forget-and-quit") == 0)
+        return forgetAndQuit(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestLocalStore test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_localstore.moc"

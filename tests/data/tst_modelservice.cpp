@@ -418,6 +418,128 @@ private slots:
         QCOMPARE(spies.error.count(), 0);
     }
 
+    // After a change of system, location or user, a write made before the
+    // new system's configuration read has answered waits for it: it goes with
+    // that system's ETag, or without "If-Match" when the read failed, and
+    // never with the ETag of the system before.
+    void writeAfterAChangeCarriesTheNewSystemsEtag_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("oldConfig");
+        QTest::addColumn<QString>("newConfig");
+        QTest::addColumn<int>("readStatus");
+        struct Change
+        {
+            const char *name, *user, *password, *oldConfig, *newConfig;
+        };
+        const Change changes[] = {
+            { "system", "family@example.com", "Family-2024!", "/systems/SYS2/config", "/systems/SYS3/config" },
+            { "location", "landlord@example.com", "Landlord-2024!", "/systems/SYS1/config", "/systems/SYS2/config" },
+            { "user", "homeowner@example.com", "Tarsel-2024!", "/systems/SYS1/config", "/systems/SYS2/config" },
+        };
+        for (const Change &c : changes) {
+            for (int status : { 200, 500 }) {
+                QTest::addRow("%s, read answered %d", c.name, status)
+                        << c.name << c.user << c.password << c.oldConfig << c.newConfig << status;
+            }
+        }
+    }
+
+    void writeAfterAChangeCarriesTheNewSystemsEtag()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, oldConfig);
+        QFETCH(QString, newConfig);
+        QFETCH(int, readStatus);
+        // The systems' tags differ: a write with the old one would be refused.
+        QCOMPARE(m_standin.setEtag(oldConfig, "\"7\""), "\"7\"");
+        ModelSpies spies;
+        QVERIFY(signIn(user, password));
+        Model::initData();
+        QVERIFY(spies.complete.wait(5000));
+        QVERIFY(settle());
+        QCOMPARE(Model::lastSyncCall->etag(), "\"7\"");
+
+        QVERIFY(m_standin.delayNext("GET", newConfig, 1, 500));
+        if (readStatus != 200)
+            QVERIFY(m_standin.failNext("GET", newConfig, 1, readStatus));
+        if (change == u"system") {
+            Model::changeSystem(1);
+        } else if (change == u"location") {
+            Model::changeLocation(2);
+        } else {
+            MySolvaneSession::instance()->logout();
+            Model::logout();
+            QVERIFY(signIn("family@example.com", "Family-2024!"));
+            Model::initData();
+        }
+        QVERIFY(spies.complete.wait(5000)); // the new system is in, its tag not yet
+        QVERIFY(!Model::lastSyncCall);
+        edit("Den");
+        Model::syncData();
+        QVERIFY(Model::isSyncing);
+        QVERIFY(spies.complete.wait(5000));
+        QVERIFY(settle());
+
+        QCOMPARE(spies.error.count(), 0);
+        QVERIFY(!Model::systemHasChanges());
+        QVERIFY(m_standin.requests("POST", oldConfig).isEmpty());
+        const QList<StandinRequest> posts = m_standin.requests("POST", newConfig);
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(posts.at(0).status, 200);
+        if (readStatus == 200)
+            QCOMPARE(posts.at(0).header("If-Match"), "\"1\"");
+        else
+            QVERIFY(!posts.at(0).hasHeader("If-Match"));
+        QVERIFY(posts.at(0).form.value("data").contains("<name>Den</name>"));
+    }
+
+    // A reload or a write held back across a sign-out and the next user's
+    // sign-in: its answer reaches no listener and changes nothing.
+    void lateAnswerAfterASignOut_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::newRow("reload") << false;
+        QTest::newRow("write") << true;
+    }
+
+    void lateAnswerAfterASignOut()
+    {
+        QFETCH(bool, write);
+        const QString method = write ? QStringLiteral("POST") : QStringLiteral("GET");
+        const QString path = write ? CONFIG : SYSTEM;
+        ModelSpies spies;
+        QVERIFY(loadHomeowner(spies));
+        QVERIFY(settle());
+        const qsizetype before = m_standin.requests(method, path).size();
+        QVERIFY(m_standin.delayNext(method, path, 1, 600));
+        if (write)
+            edit("Den");
+        Model::syncData();
+        QTRY_COMPARE(m_standin.requests(method, path).size(), before + 1);
+
+        MySolvaneSession::instance()->logout();
+        Model::logout();
+        QVERIFY(signIn("family@example.com", "Family-2024!"));
+        Model::initData();
+        QVERIFY(spies.complete.wait(5000));
+        QVERIFY(settle()); // the late answer is in too
+        QCOMPARE(m_standin.requests(method, path).last().delayMs, 600);
+
+        QCOMPARE(spies.complete.count(), 2); // each sign-in's, nothing of the late answer
+        QCOMPARE(spies.error.count(), 0);
+        QVERIFY(AtomLinks::firstHref(Model::systemData->root()).endsWith("/systems/SYS2"));
+        QVERIFY(Model::systemStatusData && Model::systemIduConfigData && Model::systemOduConfigData);
+        QCOMPARE(Model::lastSyncCall->url(), m_standin.url("/systems/SYS2/config"));
+        QVERIFY(!Model::isSyncing);
+        QVERIFY(!Model::systemHasChanges());
+        QCOMPARE(m_standin.requests("GET", "/systems/SYS1/status").size(), 1);
+    }
+
     void preconditionFailedDropsTheEdits()
     {
         ModelSpies spies;

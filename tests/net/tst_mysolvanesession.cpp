@@ -1,3 +1,4 @@
+#include "delegates/mysolvanecalldelegate.h"
 #include "net/mysolvanesession.h"
 #include "standinprocess.h"
 
@@ -221,6 +222,9 @@ private slots:
         QTest::newRow("empty password") << USER << "";
         QTest::newRow("both empty") << "" << "";
         QTest::newRow("quote in name") << "a\"b@example.com" << PASSWORD;
+        // The name stands unencoded in the Authorization header's quoted value.
+        QTest::newRow("backslash in name") << "domain\\homeowner" << PASSWORD;
+        QTest::newRow("percent sign in name") << "100%homeowner@example.com" << PASSWORD;
         QTest::newRow("line feed in name") << "a\nb@example.com" << PASSWORD;
         QTest::newRow("NUL in password") << USER << QString(QStringLiteral("pass") + QChar(0) + QStringLiteral("word"));
     }
@@ -298,6 +302,50 @@ private slots:
             QVERIFY(waitForOutcome(spies, 1));
             QCOMPARE(spies.connected.size(), 1);
         }
+    }
+
+    // An answer held back across a sign-out and the next sign-in belongs to
+    // the ended session: it reaches nobody and leaves the new token alone.
+    void lateAnswerOfAnEndedSession_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<int>("status");
+        QTest::newRow("refresh refused") << "refresh" << 401;
+        QTest::newRow("refresh answered") << "refresh" << 200;
+        QTest::newRow("sign-in failed") << "sign-in" << 503;
+        QTest::newRow("sign-in answered") << "sign-in" << 200;
+    }
+
+    void lateAnswerOfAnEndedSession()
+    {
+        QFETCH(QString, request);
+        QFETCH(int, status);
+        const bool refresh = request == u"refresh";
+        const QString method = refresh ? QStringLiteral("GET") : QStringLiteral("POST");
+        const QString path = refresh ? QStringLiteral("/users/") + USER : SIGN_IN;
+        if (refresh)
+            QVERIFY(signIn());
+        QVERIFY(m_standin.delayNext(method, path, 1, 500));
+        if (status != 200)
+            QVERIFY(m_standin.failNext(method, path, 1, status));
+        if (refresh)
+            m_session->refreshSession();
+        else
+            m_session->initDesktopSession(USER, PASSWORD);
+        m_session->logout();
+
+        SessionSpies spies(m_session);
+        QVERIFY(signIn());
+        const QString token = m_session->oauthTokenSecret();
+        QVERIFY(!token.isEmpty());
+        QTRY_VERIFY(m_session->findChildren<MySolvaneCallDelegate *>().isEmpty());
+        const QList<StandinRequest> late = m_standin.requests(method, path);
+        QCOMPARE(late.first().status, status);
+        QCOMPARE(late.first().delayMs, 500);
+
+        QCOMPARE(spies.connected.size(), 1);
+        QCOMPARE(spies.total(), 1);
+        QCOMPARE(m_session->oauthTokenSecret(), token);
     }
 
     // The application's own session signs in and the program ends: nothing
