@@ -14,10 +14,13 @@ class FloatingPointLabel : public QObject
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(qreal gap READ gap WRITE setGap NOTIFY gapChanged)
-    Q_PROPERTY(QString label1Text READ label1Text NOTIFY labelsChanged)
-    Q_PROPERTY(QString label2Text READ label2Text NOTIFY labelsChanged)
-    Q_PROPERTY(qreal label2X READ label2X NOTIFY labelsChanged)
-    Q_PROPERTY(qreal label2Y READ label2Y NOTIFY labelsChanged)
+    // The texts and label2's place notify apart: a new label1 text changes
+    // label1's width, which moves label2, and must not re-evaluate the text
+    // bindings in the middle of their own update.
+    Q_PROPERTY(QString label1Text READ label1Text NOTIFY labelTextsChanged)
+    Q_PROPERTY(QString label2Text READ label2Text NOTIFY labelTextsChanged)
+    Q_PROPERTY(qreal label2X READ label2X NOTIFY label2PositionChanged)
+    Q_PROPERTY(qreal label2Y READ label2Y NOTIFY label2PositionChanged)
     // Measurements of the look, in its layout units.
     Q_PROPERTY(qreal label1Width READ label1Width WRITE setLabel1Width NOTIFY metricsChanged)
     Q_PROPERTY(qreal label1Baseline READ label1Baseline WRITE setLabel1Baseline NOTIFY metricsChanged)
@@ -51,7 +54,8 @@ public:
 signals:
     void textChanged();
     void gapChanged();
-    void labelsChanged();
+    void labelTextsChanged();
+    void label2PositionChanged();
     void metricsChanged();
 
 private:

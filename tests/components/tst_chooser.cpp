@@ -83,7 +83,7 @@ void TestChooser::placesTheSecondLabelOnTheBaseline()
     QCOMPARE(label.label2X(), 60.0);
     QCOMPARE(label.label2Y(), 45.0);
 
-    QSignalSpy placed(&label, &FloatingPointLabel::labelsChanged);
+    QSignalSpy placed(&label, &FloatingPointLabel::label2PositionChanged);
     label.setGap(-12);
     QCOMPARE(placed.count(), 1);
     QCOMPARE(label.label2X(), 48.0);

@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -329,6 +330,15 @@ void TestComponentsQml::splitLabelsShareOneBaseline()
     // A later change of text style keeps the baselines on one line.
     split->setProperty("label2Font", QFont(QString(), 60));
     QTRY_COMPARE(label1->y() + label1->baselineOffset(), label2->y() + label2->baselineOffset());
+
+    // A reading that goes away: the whole part's new width moves the second
+    // label without re-evaluating the texts (no binding loop).
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Binding loop")));
+    split->setProperty("text", QStringLiteral("--"));
+    QCOMPARE(label1->property("text").toString(), QStringLiteral("--"));
+    QCOMPARE(label2->property("text").toString(), QString());
+    split->setProperty("text", QStringLiteral("68.5"));
+    QTRY_COMPARE(label2->x(), label1->implicitWidth() - 12);
 }
 
 void TestComponentsQml::accessibilityPressDoesWhatATapDoes()
