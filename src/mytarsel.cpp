@@ -261,19 +261,18 @@ void MyTarsel::refreshSession()
         return;
     setLoading(true);
     MySolvaneSession *session = MySolvaneSession::instance();
-    m_refreshConnections = {
-        connect(session, &MySolvaneSession::connected, this, &MyTarsel::refreshConnectHandler),
-        connect(session, &MySolvaneSession::error, this, &MyTarsel::refreshErrorHandler),
-        connect(session, &MySolvaneSession::sessionError, this, &MyTarsel::refreshErrorHandler),
-    };
+    const auto failed = [this](const MySolvaneEvent &) { refreshErrorHandler(); };
+    m_listeners.once(session, {
+        {MySolvaneEvent::CONNECT, [this](const MySolvaneEvent &) { refreshConnectHandler(); }},
+        {MySolvaneEvent::ERROR, failed},
+        {MySolvaneEvent::SESSION_ERROR, failed},
+    });
     session->refreshSession();
 }
 
 void MyTarsel::stopListening()
 {
-    for (const QMetaObject::Connection &connection : std::as_const(m_refreshConnections))
-        disconnect(connection);
-    m_refreshConnections.clear();
+    m_listeners.stopAll();
 }
 
 void MyTarsel::setLoading(bool loading)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "events/mysolvanelisten.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -152,5 +154,5 @@ private:
     QString m_clientId;
     Qt::ApplicationState m_applicationState = Qt::ApplicationInactive;
     bool m_backKeyDown = false;
-    QList<QMetaObject::Connection> m_refreshConnections;
+    MySolvaneListeners m_listeners{this};
 };
