@@ -14,3 +14,5 @@ set_property(TEST tst_homeview APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADD
 # Schedule menu, schedule status and schedule editor ("schedule").
 mytarsel_add_test(tst_scheduleviews views/schedule/tst_scheduleviews.cpp views/schedule/schedulefixture.h
     LIBS mytarselcoreplugin)
+mytarsel_add_test(tst_scheduleeditview views/schedule/tst_scheduleeditview.cpp views/schedule/schedulefixture.h
+    LIBS mytarselcoreplugin)
