@@ -34,3 +34,14 @@ target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/view
 list(APPEND MYTARSEL_QML_FILES
     views/home/TQVHomeView.qml
 )
+
+# Schedule menu, schedule status and schedule editor ("schedule").
+target_sources(mytarselcore PRIVATE
+    views/schedule/scheduledaygroups.h views/schedule/scheduledaygroups.cpp
+    views/schedule/scheduleperiodmodel.h views/schedule/scheduleperiodmodel.cpp
+    views/schedule/scheduletilemodel.h views/schedule/scheduletilemodel.cpp
+    views/schedule/tqvscheduleview.h views/schedule/tqvscheduleview.cpp
+    views/schedule/tqvschedulestatusview.h views/schedule/tqvschedulestatusview.cpp
+    views/schedule/tqvscheduleeditview.h views/schedule/tqvscheduleeditview.cpp
+)
+target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/views/schedule)

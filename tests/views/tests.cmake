@@ -10,3 +10,9 @@ mytarsel_add_test(tst_loginview views/signin/tst_loginview.cpp LIBS mytarselcore
 # Home screen ("home").
 mytarsel_add_test(tst_homeview views/home/tst_homeview.cpp LIBS mytarselcoreplugin)
 set_property(TEST tst_homeview APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=")
+
+# Schedule menu, schedule status and schedule editor ("schedule").
+mytarsel_add_test(tst_scheduleviews views/schedule/tst_scheduleviews.cpp views/schedule/schedulefixture.h
+    LIBS mytarselcoreplugin)
+mytarsel_add_test(tst_scheduleeditview views/schedule/tst_scheduleeditview.cpp views/schedule/schedulefixture.h
+    LIBS mytarselcoreplugin)

@@ -135,5 +135,29 @@
         <source>High</source>
         <translation>High</translation>
     </message>
+    <message id="schedule.allDays">
+        <source>All Days</source>
+        <translation>All Days</translation>
+    </message>
+    <message id="schedule.weekdays">
+        <source>Weekday / Weekend</source>
+        <translation>Weekday / Weekend</translation>
+    </message>
+    <message id="schedule.eachDay">
+        <source>Day by Day</source>
+        <translation>Day by Day</translation>
+    </message>
+    <message id="schedule.start">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="schedule.end">
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message id="schedule.period">
+        <source>Period</source>
+        <translation>Period</translation>
+    </message>
 </context>
 </TS>

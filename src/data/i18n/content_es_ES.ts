@@ -135,5 +135,29 @@
         <source>High</source>
         <translation>Alta</translation>
     </message>
+    <message id="schedule.allDays">
+        <source>All Days</source>
+        <translation>Todos los días</translation>
+    </message>
+    <message id="schedule.weekdays">
+        <source>Weekday / Weekend</source>
+        <translation>Entre semana / Fin de semana</translation>
+    </message>
+    <message id="schedule.eachDay">
+        <source>Day by Day</source>
+        <translation>Día por día</translation>
+    </message>
+    <message id="schedule.start">
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message id="schedule.end">
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message id="schedule.period">
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
 </context>
 </TS>

@@ -135,5 +135,29 @@
         <source>High</source>
         <translation>Haute</translation>
     </message>
+    <message id="schedule.allDays">
+        <source>All Days</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message id="schedule.weekdays">
+        <source>Weekday / Weekend</source>
+        <translation>Semaine / Week-end</translation>
+    </message>
+    <message id="schedule.eachDay">
+        <source>Day by Day</source>
+        <translation>Jour par jour</translation>
+    </message>
+    <message id="schedule.start">
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message id="schedule.end">
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message id="schedule.period">
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,51 @@
+#include "views/schedule/tqvscheduleview.h"
+
+#include "data/model.h"
+#include "views/schedule/scheduledaygroups.h"
+
+namespace views {
+
+TQVScheduleView::TQVScheduleView(QObject *parent) : TQVView(parent)
+{
+    setTitle(QStringLiteral("Schedule"));
+    m_tiles = new ScheduleTileModel(
+            {
+                    //: Schedule menu tile: one program for every day of the week
+                    //% "All Days"
+                    { ALL_DAYS_BUTTON, Model::text(QStringLiteral("schedule.allDays")),
+                      QStringLiteral("scheduleAllDaysIcon") },
+                    //: Schedule menu tile: the weekdays' program against the weekend's
+                    //% "Weekday / Weekend"
+                    { WEEKDAYS_BUTTON, Model::text(QStringLiteral("schedule.weekdays")),
+                      QStringLiteral("scheduleWeekdaysIcon") },
+                    //: Schedule menu tile: each day's program by itself
+                    //% "Day by Day"
+                    { EACH_DAY_BUTTON, Model::text(QStringLiteral("schedule.eachDay")),
+                      QStringLiteral("scheduleEachDayIcon") },
+            },
+            this);
+}
+
+AnalyticsViewData TQVScheduleView::getAnalyticsData() const
+{
+    return AnalyticsViewData(QStringLiteral("Schedule Menu"));
+}
+
+void TQVScheduleView::navClickHandler(const QString &tile)
+{
+    QVariantMap fields;
+    if (tile == ALL_DAYS_BUTTON) {
+        fields.insert(ScheduleSelection::FIELD_MODE, SCHEDULE_MODE_ALL_DAYS);
+    } else if (tile == WEEKDAYS_BUTTON) {
+        fields.insert(ScheduleSelection::FIELD_MODE, SCHEDULE_MODE_WEEKDAYS);
+    } else if (tile == EACH_DAY_BUTTON) {
+        fields.insert(ScheduleSelection::FIELD_MODE, SCHEDULE_MODE_EACH_DAY);
+        // Today's day of the week on the local clock, 0 for Sunday.
+        fields.insert(ScheduleSelection::FIELD_DAY_INDEX, Model::now().toLocalTime().date().dayOfWeek() % 7);
+    } else {
+        return;
+    }
+    pushView(STATUS_VIEW, ScreenData::create(fields));
+}
+
+} // namespace views
