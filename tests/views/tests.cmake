@@ -10,3 +10,7 @@ mytarsel_add_test(tst_loginview views/signin/tst_loginview.cpp LIBS mytarselcore
 # Home screen ("home").
 mytarsel_add_test(tst_homeview views/home/tst_homeview.cpp LIBS mytarselcoreplugin)
 set_property(TEST tst_homeview APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=")
+
+# Set point, mode and fan screens ("home").
+mytarsel_add_test(tst_setpointview views/home/tst_setpointview.cpp)
+mytarsel_add_test(tst_modefanviews views/home/tst_modefanviews.cpp)

@@ -1,0 +1,18 @@
+#include "views/home/tqvchoiceview.h"
+
+namespace views {
+
+TQVChoiceView::TQVChoiceView(const QList<RadioGroup::Choice> &choices, QObject *parent)
+    : TQVModalView(parent), m_radioGroup(new RadioGroup(this))
+{
+    m_radioGroup->setChoices(choices);
+    connect(m_radioGroup, &RadioGroup::change, this, &TQVChoiceView::radioGroupChangeHandler);
+}
+
+void TQVChoiceView::radioGroupChangeHandler()
+{
+    setViewHasChanges(true);
+    updateModel();
+}
+
+} // namespace views
