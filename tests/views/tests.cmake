@@ -14,3 +14,7 @@ set_property(TEST tst_homeview APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADD
 # Set point, mode and fan screens ("home").
 mytarsel_add_test(tst_setpointview views/home/tst_setpointview.cpp)
 mytarsel_add_test(tst_modefanviews views/home/tst_modefanviews.cpp)
+
+# Setup menu, Wi-Fi menu and service-address screen ("setup").
+mytarsel_add_test(tst_menuview views/setup/tst_menuview.cpp components/manualtimer.h)
+set_property(TEST tst_menuview APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=")
