@@ -18,3 +18,5 @@ mytarsel_add_test(tst_modefanviews views/home/tst_modefanviews.cpp)
 # Setup menu, Wi-Fi menu and service-address screen ("setup").
 mytarsel_add_test(tst_menuview views/setup/tst_menuview.cpp components/manualtimer.h)
 set_property(TEST tst_menuview APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=")
+mytarsel_add_test(tst_wifiapiurlview views/setup/tst_wifiapiurlview.cpp)
+set_property(TEST tst_wifiapiurlview APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=")
