@@ -16,7 +16,7 @@ mytarsel_add_test(tst_setpointview views/home/tst_setpointview.cpp)
 mytarsel_add_test(tst_modefanviews views/home/tst_modefanviews.cpp)
 
 # Setup menu, Wi-Fi menu and service-address screen ("setup").
-mytarsel_add_test(tst_menuview views/setup/tst_menuview.cpp components/manualtimer.h)
+mytarsel_add_test(tst_menuview views/setup/tst_menuview.cpp views/setup/setupstack.h components/manualtimer.h)
 set_property(TEST tst_menuview APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=")
-mytarsel_add_test(tst_wifiapiurlview views/setup/tst_wifiapiurlview.cpp)
+mytarsel_add_test(tst_wifiapiurlview views/setup/tst_wifiapiurlview.cpp views/setup/setupstack.h)
 set_property(TEST tst_wifiapiurlview APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=")

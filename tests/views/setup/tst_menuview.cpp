@@ -1,19 +1,13 @@
 #include "components/alertpopupcontainer.h"
+#include "managers/mysolvanepopupmanager.h"
 #include "data/localstore.h"
 #include "data/model.h"
 #include "data/tqvsystemdata.h"
-#include "managers/mysolvanepopupmanager.h"
 #include "../../components/manualtimer.h"
 #include "net/mysolvanesession.h"
 #include "recordfixtures.h"
+#include "setupstack.h"
 #include "standinprocess.h"
-#include "views/base/screennavigator.h"
-#include "views/base/tqvview.h"
-#include "views/setup/setupsignout.h"
-#include "views/setup/tqvmenuview.h"
-#include "views/setup/tqvwifiapiurlview.h"
-#include "views/setup/tqvwifimenuview.h"
-#include "views/signin/loginviewscrolling.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -26,8 +20,8 @@ using namespace views;
 
 namespace {
 
-const QString HOME = QStringLiteral("TQVHomeView");
-const QString MENU = QStringLiteral("TQVMenuView");
+const QString HOME = SetupStack::HOME;
+const QString MENU = SetupStack::MENU;
 const QString DEAD_ADDRESS = QStringLiteral("https://127.0.0.1:9");
 const QString USER = QStringLiteral("homeowner@example.com");
 const QString PASSWORD = QStringLiteral("Tarsel-2024!");
@@ -57,9 +51,8 @@ class TestMenuView : public QObject
     Q_OBJECT
 
     ManualClock m_clock;
-    std::unique_ptr<ScreenNavigator> m_navigator;
+    SetupStack m_stack;
     std::unique_ptr<StandinProcess> m_standin;
-    int m_homesCreated = 0;
 
     void loadRecords(const QVariantMap &changes = {})
     {
@@ -68,26 +61,10 @@ class TestMenuView : public QObject
             RecordFixtures::setText(Model::systemData, it.key(), it.value().toString());
     }
 
-    // Home (a plain screen counting its creations) with the menu pushed over it.
+    // Home with the menu pushed over it.
     TQVMenuView *openMenu(const ScreenDataPtr &data = {})
     {
-        m_navigator = std::make_unique<ScreenNavigator>(nullptr);
-        m_navigator->registerScreen(
-                HOME,
-                [this] {
-                    ++m_homesCreated;
-                    return static_cast<StackScreen *>(new TQVView);
-                },
-                QUrl());
-        m_navigator->registerScreen<TQVMenuView>(MENU, QUrl());
-        m_navigator->registerScreen<TQVWifiMenuView>(TQVMenuView::WIFI_MENU_VIEW, QUrl());
-        m_navigator->registerScreen<TQVWifiApiUrlView>(TQVWifiMenuView::WIFI_API_URL_VIEW, QUrl());
-        m_navigator->registerScreen<LoginViewScrolling>(SetupSignOut::LOGIN_VIEW, QUrl());
-        m_navigator->setFirstView(HOME);
-        m_navigator->pushView(MENU, data);
-        m_navigator->flush();
-        m_homesCreated = 0;
-        return qobject_cast<TQVMenuView *>(m_navigator->activeView());
+        return qobject_cast<TQVMenuView *>(m_stack.open({ MENU }, data));
     }
 
     void storeUser(const QString &remember)
@@ -95,19 +72,6 @@ class TestMenuView : public QObject
         Model::saveLocalItem(Model::LOCAL_STORAGE_USERNAME, USER);
         Model::saveLocalItem(Model::LOCAL_STORAGE_PASSWORD, PASSWORD);
         Model::saveLocalItem(Model::LOCAL_STORAGE_REMEMBER, remember);
-    }
-
-    // After a sign-out: the sign-in screen alone on the stack, handed
-    // preventAutoLogon, with no home screen created on the way and no pop-up.
-    LoginViewScrolling *verifySignInScreenAlone()
-    {
-        m_navigator->flush();
-        auto *login = qobject_cast<LoginViewScrolling *>(m_navigator->activeView());
-        if (!login || m_navigator->depth() != 1 || m_homesCreated != 0 || MySolvanePopupManager::shownPopup())
-            return nullptr;
-        if (!login->data() || !login->data()->value(LoginViewScrolling::PREVENT_AUTO_LOGON).toBool())
-            return nullptr;
-        return login->isLoading() ? nullptr : login;
     }
 
 private slots:
@@ -130,7 +94,7 @@ private slots:
 
     void cleanup()
     {
-        m_navigator.reset();
+        m_stack.reset();
         Model::demoMode = true;
         if (AlertPopupContainer *popup = MySolvanePopupManager::shownPopup())
             popup->close();
@@ -219,9 +183,9 @@ private slots:
         TQVMenuView *menu = openMenu();
         QVERIFY(menu);
         menu->tileClicked(menu->tiles()->indexOf(tile));
-        m_navigator->flush();
-        QCOMPARE(m_navigator->topKind(), opened);
-        QVERIFY(!m_navigator->topData());
+        m_stack.navigator()->flush();
+        QCOMPARE(m_stack.navigator()->topKind(), opened);
+        QVERIFY(!m_stack.navigator()->topData());
     }
 
     // The Wi-Fi menu opens after a press held on the Wi-Fi tile for 5000 ms,
@@ -269,10 +233,10 @@ private slots:
                 menu->wifiCanceled();
             else if (step == u"tap")
                 menu->tileClicked(wifiRow);
-            m_navigator->flush();
+            m_stack.navigator()->flush();
         }
-        QCOMPARE(m_navigator->topKind(), opened ? TQVMenuView::WIFI_MENU_VIEW : MENU);
-        QCOMPARE(m_navigator->depth(), opened ? 3 : 2);
+        QCOMPARE(m_stack.navigator()->topKind(), opened ? TQVMenuView::WIFI_MENU_VIEW : MENU);
+        QCOMPARE(m_stack.navigator()->depth(), opened ? 3 : 2);
         // The menu left the display: its timer does not run on behind the Wi-Fi menu.
         if (opened)
             QCOMPARE(m_clock.activeTimers(), 0);
@@ -298,8 +262,8 @@ private slots:
         QVERIFY(menu);
         menu->wifiPressed();
         m_clock.advance(TQVMenuView::HIDDEN_FEATURE_TIME);
-        m_navigator->flush();
-        auto *wifi = qobject_cast<TQVWifiMenuView *>(m_navigator->activeView());
+        m_stack.navigator()->flush();
+        auto *wifi = qobject_cast<TQVWifiMenuView *>(m_stack.navigator()->activeView());
         QVERIFY(wifi);
         QVERIFY(!wifi->changeUrlButtonLabel().isEmpty());
         if (action == u"changeUrl")
@@ -308,9 +272,9 @@ private slots:
             wifi->backClicked();
         else
             wifi->doneClicked();
-        m_navigator->flush();
-        QCOMPARE(m_navigator->topKind(), top);
-        QVERIFY(!m_navigator->topData());
+        m_stack.navigator()->flush();
+        QCOMPARE(m_stack.navigator()->topKind(), top);
+        QVERIFY(!m_stack.navigator()->topData());
     }
 
     void names_data()
@@ -330,9 +294,9 @@ private slots:
         TQVView *view = openMenu();
         QVERIFY(view);
         if (wifi) {
-            m_navigator->pushView(TQVMenuView::WIFI_MENU_VIEW);
-            m_navigator->flush();
-            view = qobject_cast<TQVView *>(m_navigator->activeView());
+            m_stack.navigator()->pushView(TQVMenuView::WIFI_MENU_VIEW);
+            m_stack.navigator()->flush();
+            view = qobject_cast<TQVView *>(m_stack.navigator()->activeView());
             QVERIFY(view);
         }
         QCOMPARE(view->titleText(), title);
@@ -360,7 +324,7 @@ private slots:
         QVERIFY(menu);
         menu->tileClicked(menu->tiles()->indexOf(TQVMenuView::LOGOUT_BUTTON));
 
-        LoginViewScrolling *login = verifySignInScreenAlone();
+        LoginViewScrolling *login = m_stack.signInScreenAlone();
         QVERIFY(login);
         QCOMPARE(login->username(), USER);
         QCOMPARE(Model::getLocalItem(Model::LOCAL_STORAGE_REMEMBER), QStringLiteral("true"));
@@ -390,7 +354,7 @@ private slots:
         QVERIFY(!MySolvaneSession::instance()->isSignedIn());
         QVERIFY(!Model::systemHasChanges());
 
-        LoginViewScrolling *login = verifySignInScreenAlone();
+        LoginViewScrolling *login = m_stack.signInScreenAlone();
         QVERIFY(login);
         QCOMPARE(login->username(), QString());
         QCOMPARE(login->password(), QString());

@@ -3,13 +3,8 @@
 #include "data/model.h"
 #include "managers/mysolvanepopupmanager.h"
 #include "net/mysolvanesession.h"
+#include "setupstack.h"
 #include "standinprocess.h"
-#include "views/base/screennavigator.h"
-#include "views/base/tqvview.h"
-#include "views/setup/setupsignout.h"
-#include "views/setup/tqvwifiapiurlview.h"
-#include "views/setup/tqvwifimenuview.h"
-#include "views/signin/loginviewscrolling.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -21,7 +16,6 @@ using namespace views;
 
 namespace {
 
-const QString HOME = QStringLiteral("TQVHomeView");
 const QString WIFI_MENU = QStringLiteral("TQVWifiMenuView");
 const QString ADDRESS_VIEW = TQVWifiMenuView::WIFI_API_URL_VIEW;
 // The address in force before a row: nothing listens there, so a request
@@ -47,44 +41,28 @@ class TestWifiApiUrlView : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ScreenNavigator> m_navigator;
+    SetupStack m_stack;
     std::unique_ptr<StandinProcess> m_standin;
-    int m_homesCreated = 0;
 
     // Home, the Wi-Fi menu and the service-address screen over it, with
     // `stored` under "apiUrl" (a null text: nothing stored).
     TQVWifiApiUrlView *open(const QString &stored)
     {
         Model::saveLocalItem(Model::LOCAL_STORAGE_API_URL, stored);
-        m_navigator = std::make_unique<ScreenNavigator>(nullptr);
-        m_navigator->registerScreen(
-                HOME,
-                [this] {
-                    ++m_homesCreated;
-                    return static_cast<StackScreen *>(new TQVView);
-                },
-                QUrl());
-        m_navigator->registerScreen<TQVWifiMenuView>(WIFI_MENU, QUrl());
-        m_navigator->registerScreen<TQVWifiApiUrlView>(ADDRESS_VIEW, QUrl());
-        m_navigator->registerScreen<LoginViewScrolling>(SetupSignOut::LOGIN_VIEW, QUrl());
-        m_navigator->setFirstView(HOME);
-        m_navigator->pushView(WIFI_MENU);
-        m_navigator->flush();
-        m_navigator->pushView(ADDRESS_VIEW);
-        m_navigator->flush();
-        m_homesCreated = 0;
-        return qobject_cast<TQVWifiApiUrlView *>(m_navigator->activeView());
+        return qobject_cast<TQVWifiApiUrlView *>(m_stack.open({ WIFI_MENU, ADDRESS_VIEW }));
     }
 
-    // After done: the sign-in screen alone, handed preventAutoLogon, not
-    // signing in by itself; no home screen on the way, no pop-up.
-    bool signInScreenAlone()
+    // Types the stand-in's host and port (nothing stored before) and saves:
+    // the address is stored and in force, and the sign-in screen shows alone.
+    void saveStandinAddress()
     {
-        m_navigator->flush();
-        auto *login = qobject_cast<LoginViewScrolling *>(m_navigator->activeView());
-        return login && m_navigator->depth() == 1 && m_homesCreated == 0 && !MySolvanePopupManager::shownPopup()
-                && login->data() && login->data()->value(LoginViewScrolling::PREVENT_AUTO_LOGON).toBool()
-                && !login->isLoading();
+        TQVWifiApiUrlView *view = open(QString());
+        QVERIFY(view);
+        view->setDomainText(m_standin->baseUrl().mid(QStringLiteral("https://").size()));
+        view->doneClicked();
+        QCOMPARE(storedAddress(), m_standin->baseUrl());
+        QCOMPARE(MySolvaneSession::apiURL, m_standin->baseUrl());
+        QVERIFY(m_stack.signInScreenAlone());
     }
 
     bool startStandin()
@@ -96,9 +74,6 @@ class TestWifiApiUrlView : public QObject
         }
         return m_standin->reset();
     }
-
-    // The stand-in's address as typed into the host field.
-    QString standinHost() const { return m_standin->baseUrl().mid(QStringLiteral("https://").size()); }
 
 private slots:
     void initTestCase()
@@ -119,7 +94,7 @@ private slots:
 
     void cleanup()
     {
-        m_navigator.reset();
+        m_stack.reset();
         Model::demoMode = true;
         MySolvaneSession::instance()->setOauthTokenSecret(QString());
         if (AlertPopupContainer *popup = MySolvanePopupManager::shownPopup())
@@ -219,7 +194,7 @@ private slots:
 
         QCOMPARE(storedAddress(), storedAfter);
         QCOMPARE(MySolvaneSession::apiURL, inForce);
-        QVERIFY(signInScreenAlone());
+        QVERIFY(m_stack.signInScreenAlone());
     }
 
     // Back and the device back key pop this screen alone, store nothing and
@@ -240,13 +215,13 @@ private slots:
         QVERIFY(view);
         view->setDomainText(QStringLiteral("b.example"));
         if (backKey)
-            QVERIFY(m_navigator->backKey());
+            QVERIFY(m_stack.navigator()->backKey());
         else
             view->backClicked();
-        m_navigator->flush();
+        m_stack.navigator()->flush();
 
-        QCOMPARE(m_navigator->topKind(), WIFI_MENU);
-        QCOMPARE(m_navigator->depth(), 2);
+        QCOMPARE(m_stack.navigator()->topKind(), WIFI_MENU);
+        QCOMPARE(m_stack.navigator()->depth(), 2);
         QCOMPARE(storedAddress(), QStringLiteral("https://a.example"));
         QCOMPARE(MySolvaneSession::apiURL, DEAD_ADDRESS);
         QVERIFY(MySolvaneSession::instance()->isSignedIn());
@@ -267,16 +242,11 @@ private slots:
         Model::saveLocalItem(Model::LOCAL_STORAGE_REMEMBER, QStringLiteral("true"));
         MySolvaneSession::apiURL = DEAD_ADDRESS;
 
-        TQVWifiApiUrlView *view = open(QString());
-        QVERIFY(view);
-        view->setDomainText(standinHost());
-        view->doneClicked();
-
-        QCOMPARE(storedAddress(), m_standin->baseUrl());
-        QCOMPARE(MySolvaneSession::apiURL, m_standin->baseUrl());
+        saveStandinAddress();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!MySolvaneSession::instance()->isSignedIn());
-        QVERIFY(signInScreenAlone());
-        auto *login = qobject_cast<LoginViewScrolling *>(m_navigator->activeView());
+        auto *login = qobject_cast<LoginViewScrolling *>(m_stack.navigator()->activeView());
         QCOMPARE(login->username(), USER);
         QCOMPARE(Model::getLocalItem(Model::LOCAL_STORAGE_REMEMBER), QStringLiteral("true"));
 
@@ -293,14 +263,9 @@ private slots:
     void changeInDemo()
     {
         QVERIFY2(startStandin(), qPrintable(m_standin->errorString()));
-        TQVWifiApiUrlView *view = open(QString());
-        QVERIFY(view);
-        view->setDomainText(standinHost());
-        view->doneClicked();
-
-        QCOMPARE(storedAddress(), m_standin->baseUrl());
-        QCOMPARE(MySolvaneSession::apiURL, m_standin->baseUrl());
-        QVERIFY(signInScreenAlone());
+        saveStandinAddress();
+        if (QTest::currentTestFailed())
+            return;
         QTest::qWait(200);
         QCOMPARE(m_standin->requests().size(), 0);
     }
