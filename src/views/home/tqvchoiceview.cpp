@@ -11,6 +11,12 @@ TQVChoiceView::TQVChoiceView(const QList<RadioGroup::Choice> &choices, QObject *
 
 void TQVChoiceView::radioGroupChangeHandler()
 {
+    // While the send runs the record is not edited; the group goes back to
+    // the value stored.
+    if (isLoading()) {
+        update();
+        return;
+    }
     setViewHasChanges(true);
     updateModel();
 }

@@ -28,7 +28,7 @@ public:
 protected:
     TQVChoiceView(const QList<RadioGroup::Choice> &choices, QObject *parent);
 
-    // Sets viewHasChanges, then updateModel().
+    // Sets viewHasChanges, then updateModel(); while "loading" only update().
     void radioGroupChangeHandler();
     // Writes the chosen value into the live record.
     virtual void updateModel() = 0;

@@ -138,6 +138,12 @@ void TQVSetpointView::update()
 
 void TQVSetpointView::tempEditorChangeHandler()
 {
+    // While the send runs the record is not edited; the stepper goes back
+    // to the value stored.
+    if (isLoading()) {
+        update();
+        return;
+    }
     setViewHasChanges(true);
     const TQVSystemDataPtr system = Model::systemData;
     bool ok = false;
@@ -157,6 +163,10 @@ void TQVSetpointView::tempEditorChangeHandler()
 
 void TQVSetpointView::timeEditorChangeHandler()
 {
+    if (isLoading()) {
+        update();
+        return;
+    }
     setViewHasChanges(true);
     const QVariant time = m_holdEditor->selectedValue();
     if (Model::systemData && time.isValid())

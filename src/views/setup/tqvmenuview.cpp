@@ -141,6 +141,9 @@ void TQVMenuView::wifiTimerHandler()
 
 void TQVMenuView::logout()
 {
+    // A second tap before the sign-in screen shows must not send a second deletion.
+    if (std::exchange(m_signedOut, true))
+        return;
     SetupSignOut::signOut(navigator(), SetupSignOut::StoredUser::Forget);
 }
 

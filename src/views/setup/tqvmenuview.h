@@ -71,7 +71,7 @@ public:
     Q_INVOKABLE void wifiExited() { wifiButtonMouseOutHandler(); }
     Q_INVOKABLE void wifiCanceled() { wifiButtonMouseOutHandler(); }
 
-    // Signs out to the sign-in screen, forgetting the stored user.
+    // Signs out to the sign-in screen, forgetting the stored user; once.
     Q_INVOKABLE void logout();
 
     // Always a new empty record, whatever the menu was given.
@@ -98,6 +98,7 @@ private:
 
     MenuTileModel *m_tiles;
     QPointer<TQVTimer> m_wifiTimer;
+    bool m_signedOut = false;
 };
 
 } // namespace views

@@ -5,6 +5,8 @@
 #include "views/base/screennavigator.h"
 #include "views/setup/setupsignout.h"
 
+#include <utility>
+
 namespace views {
 
 // The fragment's "." is spelled out so that, as in ECMAScript, it stops at
@@ -82,6 +84,9 @@ void TQVWifiApiUrlView::backKeyPressedHandler(BackKeyEvent &event)
 
 void TQVWifiApiUrlView::doneClickHandler()
 {
+    // A second tap before the sign-in screen shows stores and sends nothing more.
+    if (std::exchange(m_signedOut, true))
+        return;
     const QString domain = m_domainText.trimmed();
     if (domain.isEmpty()) {
         // An emptied field clears the override; nothing stored, nothing to clear.

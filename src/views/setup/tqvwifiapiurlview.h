@@ -66,7 +66,7 @@ protected:
     // Leave one screen down without storing or signing out.
     void backClickHandler() override;
     void backKeyPressedHandler(BackKeyEvent &event) override;
-    // Stores the address when it changed, then signs out.
+    // Stores the address when it changed, then signs out; once.
     void doneClickHandler() override;
     void domainInputEnterHandler();
 
@@ -80,6 +80,7 @@ private:
     QString m_domainText;
     QString m_domainLabel;
     QString m_original;
+    bool m_signedOut = false;
 };
 
 } // namespace views

@@ -280,6 +280,20 @@ private slots:
         }
     }
 
+    // While DONE's send runs, a choice edits nothing and the group shows
+    // the stored value again.
+    void noEditWhileSending()
+    {
+        loadRecords(QStringLiteral("valdorac"), QStringLiteral("furnace2stg"));
+        TQVModeView *view = open<TQVModeView>(MODE);
+        QVERIFY(view);
+        view->setCurrentState(views::StackScreen::STATE_LOADING);
+        view->radioGroup()->chooseName(QStringLiteral("coolButton"));
+        QCOMPARE(Model::systemData->mode(), QStringLiteral("heat"));
+        QCOMPARE(view->radioGroup()->selectedName(), QStringLiteral("heatButton"));
+        QVERIFY(!view->viewHasChanges());
+    }
+
     // A tap on the choice already selected is no edit: DONE sends nothing.
     void tapOnSelected_data()
     {

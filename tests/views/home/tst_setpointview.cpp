@@ -294,6 +294,24 @@ private slots:
         QVERIFY(view->viewHasChanges());
     }
 
+    // While DONE's send runs, a step edits nothing and the stepper shows the
+    // stored value again.
+    void noEditWhileSending()
+    {
+        loadRecords({ { HOLD, "on" }, { HOLD_TIME, "14:00" } });
+        TQVSetpointView *view = open(QStringLiteral("heat"));
+        QVERIFY(view);
+        view->setCurrentState(views::StackScreen::STATE_LOADING);
+        view->tempEditor()->stepUp();
+        view->holdEditor()->stepUp();
+        QCOMPARE(recordText(HOLD_HEAT), QStringLiteral("64"));
+        QCOMPARE(recordText(HOLD_TIME), QStringLiteral("14:00"));
+        QCOMPARE(view->tempLabel(), QStringLiteral("64\u00B0"));
+        QCOMPARE(view->tempEditor()->selectedItem()->label, QStringLiteral("64\u00B0"));
+        QCOMPARE(view->holdEditor()->selectedValue().toString(), QStringLiteral("14:00"));
+        QVERIFY(!view->viewHasChanges());
+    }
+
     // Celsius: the editor lists 10.0° to 32.0°; a choice is stored in °F at
     // 1/16 degree and reads back as the same choice.
     void celsiusRoundTrip_data()

@@ -351,6 +351,7 @@ private slots:
         TQVMenuView *menu = openMenu();
         QVERIFY(menu);
         menu->logout();
+        menu->logout(); // a double tap before the sign-in screen shows
         QVERIFY(!MySolvaneSession::instance()->isSignedIn());
         QVERIFY(!Model::systemHasChanges());
 

@@ -60,6 +60,7 @@ class TestWifiApiUrlView : public QObject
         QVERIFY(view);
         view->setDomainText(m_standin->baseUrl().mid(QStringLiteral("https://").size()));
         view->doneClicked();
+        view->doneClicked(); // a double tap before the sign-in screen shows
         QCOMPARE(storedAddress(), m_standin->baseUrl());
         QCOMPARE(MySolvaneSession::apiURL, m_standin->baseUrl());
         QVERIFY(m_stack.signInScreenAlone());
