@@ -45,3 +45,22 @@ target_sources(mytarselcore PRIVATE
     views/schedule/tqvscheduleeditview.h views/schedule/tqvscheduleeditview.cpp
 )
 target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/views/schedule)
+
+# Set point, mode and fan screens, opened from the home screen ("home").
+target_sources(mytarselcore PRIVATE
+    views/home/tqvsetpointview.h views/home/tqvsetpointview.cpp
+    views/home/tqvchoiceview.h views/home/tqvchoiceview.cpp
+    views/home/tqvmodeview.h views/home/tqvmodeview.cpp
+    views/home/tqvfanview.h views/home/tqvfanview.cpp
+)
+target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/views/home)
+
+# Setup menu, Wi-Fi menu and service-address screen ("setup").
+target_sources(mytarselcore PRIVATE
+    views/setup/menutilemodel.h views/setup/menutilemodel.cpp
+    views/setup/setupsignout.h views/setup/setupsignout.cpp
+    views/setup/tqvmenuview.h views/setup/tqvmenuview.cpp
+    views/setup/tqvwifimenuview.h views/setup/tqvwifimenuview.cpp
+    views/setup/tqvwifiapiurlview.h views/setup/tqvwifiapiurlview.cpp
+)
+target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/views/setup)

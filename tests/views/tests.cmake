@@ -16,3 +16,13 @@ mytarsel_add_test(tst_scheduleviews views/schedule/tst_scheduleviews.cpp views/s
     LIBS mytarselcoreplugin)
 mytarsel_add_test(tst_scheduleeditview views/schedule/tst_scheduleeditview.cpp views/schedule/schedulefixture.h
     LIBS mytarselcoreplugin)
+
+# Set point, mode and fan screens ("home").
+mytarsel_add_test(tst_setpointview views/home/tst_setpointview.cpp)
+mytarsel_add_test(tst_modefanviews views/home/tst_modefanviews.cpp)
+
+# Setup menu, Wi-Fi menu and service-address screen ("setup").
+mytarsel_add_test(tst_menuview views/setup/tst_menuview.cpp views/setup/setupstack.h components/manualtimer.h)
+set_property(TEST tst_menuview APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=")
+mytarsel_add_test(tst_wifiapiurlview views/setup/tst_wifiapiurlview.cpp views/setup/setupstack.h)
+set_property(TEST tst_wifiapiurlview APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=")

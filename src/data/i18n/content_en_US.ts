@@ -159,5 +159,65 @@
         <source>Period</source>
         <translation>Period</translation>
     </message>
+    <message id="menu.zones">
+        <source>Zones</source>
+        <translation>Zones</translation>
+    </message>
+    <message id="menu.wifi">
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message id="menu.schedules">
+        <source>Schedules</source>
+        <translation>Schedules</translation>
+    </message>
+    <message id="menu.humidity">
+        <source>Humidity</source>
+        <translation>Humidity</translation>
+    </message>
+    <message id="menu.service">
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message id="menu.sounds">
+        <source>Sounds</source>
+        <translation>Sounds</translation>
+    </message>
+    <message id="menu.reminders">
+        <source>Reminders</source>
+        <translation>Reminders</translation>
+    </message>
+    <message id="menu.about">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="menu.logout">
+        <source>Sign Out</source>
+        <translation>Sign Out</translation>
+    </message>
+    <message id="wifiMenu.changeUrl">
+        <source>Service Address</source>
+        <translation>Service Address</translation>
+    </message>
+    <message id="wifiApiUrl.title">
+        <source>Service Address</source>
+        <translation>Service Address</translation>
+    </message>
+    <message id="wifiApiUrl.domain">
+        <source>Host and optional port</source>
+        <translation>Host and optional port</translation>
+    </message>
+    <message id="wifiApiUrl.http">
+        <source>http://</source>
+        <translation>http://</translation>
+    </message>
+    <message id="wifiApiUrl.https">
+        <source>https://</source>
+        <translation>https://</translation>
+    </message>
+    <message id="wifi.save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
 </context>
 </TS>

@@ -159,5 +159,65 @@
         <source>Period</source>
         <translation>Periodo</translation>
     </message>
+    <message id="menu.zones">
+        <source>Zones</source>
+        <translation>Zonas</translation>
+    </message>
+    <message id="menu.wifi">
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message id="menu.schedules">
+        <source>Schedules</source>
+        <translation>Horarios</translation>
+    </message>
+    <message id="menu.humidity">
+        <source>Humidity</source>
+        <translation>Humedad</translation>
+    </message>
+    <message id="menu.service">
+        <source>Service</source>
+        <translation>Servicio</translation>
+    </message>
+    <message id="menu.sounds">
+        <source>Sounds</source>
+        <translation>Sonidos</translation>
+    </message>
+    <message id="menu.reminders">
+        <source>Reminders</source>
+        <translation>Recordatorios</translation>
+    </message>
+    <message id="menu.about">
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message id="menu.logout">
+        <source>Sign Out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message id="wifiMenu.changeUrl">
+        <source>Service Address</source>
+        <translation>Dirección del servicio</translation>
+    </message>
+    <message id="wifiApiUrl.title">
+        <source>Service Address</source>
+        <translation>Dirección del servicio</translation>
+    </message>
+    <message id="wifiApiUrl.domain">
+        <source>Host and optional port</source>
+        <translation>Servidor y puerto opcional</translation>
+    </message>
+    <message id="wifiApiUrl.http">
+        <source>http://</source>
+        <translation>http://</translation>
+    </message>
+    <message id="wifiApiUrl.https">
+        <source>https://</source>
+        <translation>https://</translation>
+    </message>
+    <message id="wifi.save">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
 </context>
 </TS>
