@@ -56,16 +56,9 @@ QList<MenuTileModel::Tile> menuTiles()
 
 } // namespace
 
-TQVTimer::Factory TQVMenuView::s_timerFactory;
-
 TQVMenuView::TQVMenuView(QObject *parent) : TQVView(parent), m_tiles(new MenuTileModel(menuTiles(), this))
 {
     setTitle(QStringLiteral("Basic Setup"));
-}
-
-void TQVMenuView::setTimerFactory(TQVTimer::Factory factory)
-{
-    s_timerFactory = std::move(factory);
 }
 
 ScreenDataPtr TQVMenuView::createReturnObject() const
@@ -88,7 +81,7 @@ void TQVMenuView::init()
     if (!system || !system->zoningEnabled())
         m_tiles->setLabel(ZONE_BUTTON, QStringLiteral("Screen"));
 
-    m_wifiTimer = TQVTimer::createSingleShot(s_timerFactory, this);
+    m_wifiTimer = TQVTimer::createSingleShot(services().timerFactory, this);
     connect(m_wifiTimer, &TQVTimer::timeout, this, &TQVMenuView::wifiTimerHandler);
 }
 

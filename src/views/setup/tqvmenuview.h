@@ -55,10 +55,6 @@ public:
 
     explicit TQVMenuView(QObject *parent = nullptr);
 
-    // Where the hidden press's timer comes from; tests hand in one they
-    // drive. Null restores the event loop's timer.
-    static void setTimerFactory(TQVTimer::Factory factory);
-
     MenuTileModel *tiles() const { return m_tiles; }
     // The hidden press's one-shot timer; null before init() ran.
     TQVTimer *wifiTimer() const { return m_wifiTimer; }
@@ -94,7 +90,6 @@ protected:
     void wifiTimerHandler();
 
 private:
-    static TQVTimer::Factory s_timerFactory;
 
     MenuTileModel *m_tiles;
     QPointer<TQVTimer> m_wifiTimer;

@@ -28,6 +28,7 @@ public:
     views::StackScreen *open(const QStringList &kinds, const views::ScreenDataPtr &data = {})
     {
         m_navigator = std::make_unique<views::ScreenNavigator>(nullptr);
+        m_navigator->setServices(services);
         m_navigator->registerScreen(
                 HOME,
                 [this] {
@@ -49,6 +50,8 @@ public:
     }
 
     views::ScreenNavigator *navigator() const { return m_navigator.get(); }
+    // What the screens of the next open() reach outside with.
+    views::ScreenServices services;
     void reset() { m_navigator.reset(); }
 
     // After a sign-out: the sign-in screen alone on the stack, handed

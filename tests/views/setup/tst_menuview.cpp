@@ -82,7 +82,7 @@ private slots:
                                           Model::LOCAL_STORAGE_REMEMBER, Model::LOCAL_STORAGE_API_URL });
         Model::initLocale({ QStringLiteral("en-US") });
         Model::installTranslators();
-        TQVMenuView::setTimerFactory(m_clock.factory());
+        m_stack.services.timerFactory = m_clock.factory();
     }
 
     void init()
@@ -99,8 +99,6 @@ private slots:
         if (AlertPopupContainer *popup = MySolvanePopupManager::shownPopup())
             popup->close();
     }
-
-    void cleanupTestCase() { TQVMenuView::setTimerFactory(nullptr); }
 
     void tiles_data()
     {
