@@ -10,3 +10,6 @@ mytarsel_add_test(tst_loginview views/signin/tst_loginview.cpp LIBS mytarselcore
 # Home screen ("home").
 mytarsel_add_test(tst_homeview views/home/tst_homeview.cpp LIBS mytarselcoreplugin)
 set_property(TEST tst_homeview APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=")
+
+# The layouts' texts: every .qml file of the application against the texts bundle.
+mytarsel_add_test(tst_layouttexts views/tst_layouttexts.cpp)

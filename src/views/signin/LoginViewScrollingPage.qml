@@ -175,6 +175,8 @@ Item {
                         if (event.key === Qt.Key_Enter || event.key === Qt.Key_Return)
                             page.view.keyDown(event.key)
                     }
+                    //% "User name"
+                    //: Label of the user name field of the sign-in form.
                     Accessible.name: qsTrId("signin.username")
                     Accessible.description: usernameFrame.placeholderText
                 }
@@ -197,6 +199,8 @@ Item {
                 height: 48
                 readonly property string text: passwordInput.displayText
                 Accessible.role: Accessible.EditableText
+                //% "Password"
+                //: Label of the password field of the sign-in form.
                 Accessible.name: qsTrId("signin.password")
                 Accessible.passwordEdit: true
                 Accessible.focusable: true
