@@ -366,7 +366,7 @@ Item {
         // to what lies under it.
         Rectangle {
             anchors { left: parent.left; right: parent.right; top: headerGroup.bottom; bottom: parent.bottom }
-            color: "#66141E2B"
+            color: "#80141E2B"
             visible: statusPopupLoader.active || targetListLoader.active
         }
 
