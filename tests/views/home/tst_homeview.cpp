@@ -847,6 +847,7 @@ private slots:
     {
         QTest::addColumn<QVariantMap>("fixture");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
         const QList<QSize> sizes = { { 320, 320 }, { 320, 400 }, { 360, 640 }, { 640, 360 },
                                      { 494, 494 }, { 800, 1280 }, { 1280, 800 } };
         const QVariantMap zonedHold = { { "cfgzoning", "on" }, { "zonesused", "3" }, { "hold", "on" },
@@ -854,17 +855,26 @@ private slots:
                                         { "fanicon", "on" }, { "heaticon", "on" }, { "brand", "hollowmere" } };
         for (const QSize &size : sizes) {
             const QByteArray name = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
-            QTest::newRow(name + " zoned, hold, C") << zonedHold << size;
-            QTest::newRow(name + " heat only, F") << QVariantMap{ { "cfgtype", "heat" }, { "brand", "orvik" } } << size;
+            QTest::newRow(name + " zoned, hold, C") << zonedHold << size << "en-US";
+            QTest::newRow(name + " heat only, F") << QVariantMap{ { "cfgtype", "heat" }, { "brand", "orvik" } } << size
+                                                  << "en-US";
         }
+        // Longer texts.
+        QTest::newRow("320x320 zoned, hold, C, Spanish") << zonedHold << sizes.first() << "es-ES";
+        QTest::newRow("320x320 zoned, hold, C, French") << zonedHold << sizes.first() << "fr-FR";
     }
 
     void layoutFits()
     {
         QFETCH(QVariantMap, fixture);
         QFETCH(QSize, size);
+        QFETCH(QString, language);
         loadFixture(fixture);
+        Model::initLocale({ language });
+        Model::installTranslators();
         ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml")), show(), size);
+        Model::initLocale({ QStringLiteral("en-US") });
+        Model::installTranslators();
         QVERIFY2(layout.isReady(), qPrintable(layout.errorString()));
         QCOMPARE(layout.root()->property("tablet").toBool(), size.width() >= 494 && size.height() >= 494);
         QVERIFY_LAYOUT_FITS(layout.root(), size);
