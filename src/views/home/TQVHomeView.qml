@@ -350,7 +350,7 @@ Item {
                 DensityImage {
                     id: brandImage
                     objectName: "brandImage"
-                    Layout.preferredWidth: visible ? Math.min(implicitWidth, root.width * 0.3) : 0
+                    Layout.preferredWidth: visible ? Math.min(implicitWidth * root.scaleUp, root.width * 0.3) : 0
                     Layout.preferredHeight: implicitHeight * Layout.preferredWidth / Math.max(1, implicitWidth)
                     fillMode: Image.PreserveAspectFit
                     picture: root.view ? root.view.brandImage : ""
