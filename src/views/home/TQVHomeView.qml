@@ -8,12 +8,12 @@ import MyTarsel
 // drop-down instead. Plain items only: the home screen comes up without
 // loading the controls module.
 //
-// From the top: the header (HomeHeader), the zone button and the outdoor
-// temperature, the indoor temperature with the mode, fan, humidity and
-// activity texts, the set point row (SetPointRow) and the bottom bar. The
-// tablet layout follows the application's tablet flag; a short window gets
-// slimmer bars, and where the window is too short to stack the indoor
-// temperature above its texts they stand side by side.
+// From the top: the header (HomeHeader), the zone button, the outdoor and
+// indoor temperatures with the mode, fan, humidity and activity texts
+// (HomeDisplay), the set point row (SetPointRow) and the bottom bar; over
+// them the drop-down (HomeDropDown) or the chooser on a dimming backdrop.
+// The tablet layout follows the application's tablet flag; a short window
+// gets slimmer bars.
 Item {
     id: root
 
@@ -68,236 +68,18 @@ Item {
         }
 
         // --- Zone, outdoor and indoor temperature, mode, fan, activity ---------
-        Item {
+        HomeDisplay {
             id: displayArea
             anchors {
                 left: parent.left; right: parent.right
                 top: headerGroup.bottom; bottom: setPointRow.top
-                leftMargin: root.margin; rightMargin: root.margin; bottomMargin: gap
+                leftMargin: root.margin; rightMargin: root.margin; bottomMargin: displayArea.gap
             }
-            readonly property real gap: (root.compact ? 6 : 12) * root.scaleUp
-            readonly property real topRowHeight: Math.max(zoneButton.visible ? zoneButton.height : 0,
-                                                          outsideGroup.height)
-
-            PushButton {
-                id: zoneButton
-                objectName: "zoneButton"
-                y: displayArea.gap
-                height: (root.compact ? 40 : 48) * root.scaleUp
-                width: Math.min(parent.width - outsideGroup.width - displayArea.gap,
-                                Math.max(120 * root.scaleUp, implicitWidth))
-                leftPadding: height / 3
-                rightPadding: height / 3
-                visible: root.view ? root.view.zoneButtonVisible : false
-                text: root.view ? root.view.zoneButtonLabel : ""
-                font.pixelSize: Math.round(16 * root.scaleUp)
-                font.bold: true
-                background.radius: height / 2
-                background.color: zoneButton.down ? "#F0283C57" : root.bar
-                RowLayout {
-                    anchors.fill: parent
-                    spacing: 8 * root.scaleUp
-                    Text {
-                        Layout.fillWidth: true
-                        text: zoneButton.text
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font: zoneButton.font
-                        color: "white"
-                    }
-                    DensityImage {
-                        Layout.preferredWidth: implicitWidth * root.scaleUp
-                        Layout.preferredHeight: implicitHeight * root.scaleUp
-                        picture: "downArrow2"
-                    }
-                }
-                onClicked: root.view.zoneClicked()
-                //% "Zone %1"
-                //: Accessible name of the zone button; %1 is the zone's name it shows.
-                Accessible.name: qsTrId("home.zoneButton").arg(text)
-            }
-
-            Column {
-                id: outsideGroup
-                anchors.right: parent.right
-                y: displayArea.gap
-                readonly property real maxWidth: displayArea.width * 0.4
-                ReadingLabel {
-                    objectName: "outsideCaption"
-                    anchors.right: parent.right
-                    width: Math.min(implicitWidth, outsideGroup.maxWidth)
-                    color: root.ink
-                    font.pixelSize: Math.round((root.compact ? 12 : 14) * root.scaleUp)
-                    //% "OUTSIDE"
-                    //: Caption above the outdoor temperature on the home screen.
-                    text: qsTrId("home.outside")
-                }
-                ReadingLabel {
-                    id: oatLabel
-                    objectName: "oatLabel"
-                    anchors.right: parent.right
-                    width: Math.min(implicitWidth, outsideGroup.maxWidth)
-                    color: root.ink
-                    font.pixelSize: Math.round((root.compact ? 20 : 26) * root.scaleUp)
-                    font.bold: true
-                    text: root.view ? root.view.oatText : ""
-                }
-            }
-
-            // Below the zone and outside row: the indoor temperature above its
-            // texts, or beside them where the window is too short for that.
-            Item {
-                id: body
-                width: parent.width
-                y: displayArea.gap + displayArea.topRowHeight + displayArea.gap
-                height: Math.max(0, parent.height - y)
-
-                // Font sizes of the indoor temperature that fit a room of that
-                // height and width, from the metrics of its whole-part font.
-                FontMetrics {
-                    id: tempMetrics
-                    font.family: iatLabel.label1Font.family
-                    font.weight: Font.Light
-                    font.pixelSize: 100
-                }
-                readonly property real maxTempSize: 112 * root.scaleUp
-                function tempSize(roomHeight, roomWidth) {
-                    const sample = root.view && root.view.iatText.length > 2 ? root.view.iatText : "88"
-                    const perPixelWidth = Math.max(1, tempMetrics.advanceWidth(sample)) / 100
-                    return Math.max(12, Math.min(maxTempSize, roomHeight / (tempMetrics.height / 100),
-                                                 roomWidth / perPixelWidth))
-                }
-                readonly property real spacing: 2 * root.scaleUp
-                readonly property real stackedInfoHeight:
-                    Math.max(modeLabel.implicitHeight, fanLabel.implicitHeight) + humidityLabel.implicitHeight
-                    + (activityLabel.visible ? activityLabel.implicitHeight : 0) + 3 * spacing
-                readonly property real stackedTempSize:
-                    tempSize(height - insideLabel.implicitHeight - stackedInfoHeight - 2 * spacing, width)
-                readonly property real besideTempSize:
-                    tempSize(height - insideLabel.implicitHeight - spacing, width / 2 - displayArea.gap)
-                // Side by side only when stacking would leave the temperature small.
-                readonly property bool sideBySide: stackedTempSize < Math.min(64 * root.scaleUp, maxTempSize)
-                                                   && besideTempSize > stackedTempSize
-                readonly property real tempFontSize: sideBySide ? besideTempSize : stackedTempSize
-                readonly property real columnWidth: sideBySide ? width / 2 - displayArea.gap / 2 : width
-
-                Column {
-                    id: tempColumn
-                    x: body.sideBySide ? (body.columnWidth - width) / 2 : (body.width - width) / 2
-                    y: body.sideBySide ? (body.height - height) / 2
-                                       : (body.height - height - infoColumn.height - body.spacing) / 2
-                    spacing: body.spacing
-
-                    ReadingLabel {
-                        id: insideLabel
-                        objectName: "insideCaption"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        color: root.ink
-                        font.pixelSize: Math.round((root.compact ? 12 : 14) * root.scaleUp)
-                        //% "INSIDE"
-                        //: Caption above the indoor temperature on the home screen.
-                        text: qsTrId("home.inside")
-                    }
-
-                    Row {
-                        id: indoorTempGroup
-                        objectName: "indoorTempGroup"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        spacing: root.view ? root.view.indoorTempGap : 0
-
-                        SplitDecimalLabel {
-                            id: iatLabel
-                            objectName: "iatLabel"
-                            text: root.view ? root.view.iatText : ""
-                            color: root.ink
-                            // Styles "indoorTempLabel" and "indoorTempLabelC".
-                            label1Font.pixelSize: body.tempFontSize
-                            label1Font.weight: Font.Light
-                            label2Font.pixelSize: body.tempFontSize * 3 / 7
-                            label2Font.weight: Font.Light
-                        }
-                    }
-                }
-
-                Column {
-                    id: infoColumn
-                    width: body.columnWidth
-                    x: body.sideBySide ? body.width - width : 0
-                    y: body.sideBySide ? (body.height - height) / 2 : tempColumn.y + tempColumn.height + body.spacing
-                    spacing: body.spacing
-
-                    // Mode and fan on one line, or one above the other beside
-                    // the temperature.
-                    Grid {
-                        id: modeFanGroup
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        columns: body.sideBySide ? 1 : 2
-                        columnSpacing: 18
-                        rowSpacing: body.spacing
-                        horizontalItemAlignment: Grid.AlignHCenter
-                        readonly property real cellWidth: body.sideBySide ? infoColumn.width
-                                                                          : (infoColumn.width - columnSpacing) / 2
-
-                        ReadingLabel {
-                            id: modeLabel
-                            objectName: "modeLabel"
-                            width: Math.min(implicitWidth, modeFanGroup.cellWidth)
-                            color: root.ink
-                            font.pixelSize: Math.round((root.compact ? 15 : 17) * root.scaleUp)
-                            font.bold: true
-                            text: root.view ? root.view.modeText : ""
-                        }
-                        Row {
-                            spacing: 5
-                            HomeActivityIcon {
-                                id: fanIconImage
-                                objectName: "fanIconImage"
-                                picture: "fanIcon1"
-                                size: 20 * root.scaleUp
-                                visible: root.view ? root.view.fanIconVisible : false
-                                //% "Fan running"
-                                //: Accessible name of the icon shown while the fan runs.
-                                Accessible.name: qsTrId("home.fanIcon")
-                            }
-                            ReadingLabel {
-                                id: fanLabel
-                                objectName: "fanLabel"
-                                width: Math.min(implicitWidth, modeFanGroup.cellWidth
-                                                - (fanIconImage.visible ? fanIconImage.width + 5 : 0))
-                                color: root.ink
-                                font.pixelSize: Math.round((root.compact ? 15 : 17) * root.scaleUp)
-                                font.bold: true
-                                //% "FAN %1"
-                                //: The fan mode on the home screen; %1 is the mode in capitals (AUTO, ON, OFF).
-                                text: root.view ? qsTrId("home.fanFormat").arg(root.view.fanText) : ""
-                            }
-                        }
-                    }
-
-                    ReadingLabel {
-                        id: humidityLabel
-                        objectName: "humidityLabel"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: Math.min(implicitWidth, parent.width)
-                        color: root.ink
-                        font.pixelSize: Math.round((root.compact ? 13 : 15) * root.scaleUp)
-                        text: root.view ? root.view.humidityText : ""
-                    }
-
-                    ReadingLabel {
-                        id: activityLabel
-                        objectName: "activityLabel"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: Math.min(implicitWidth, parent.width)
-                        topPadding: (root.compact ? 2 : 6) * root.scaleUp
-                        color: root.ink
-                        font.pixelSize: Math.round((root.compact ? 16 : 19) * root.scaleUp)
-                        font.bold: true
-                        visible: root.view ? root.view.activityVisible : false
-                        text: root.view ? root.view.activityText : ""
-                    }
-                }
-            }
+            view: root.view
+            scaleUp: root.scaleUp
+            compact: root.compact
+            ink: root.ink
+            bar: root.bar
         }
 
         // --- Set points (each opens its screen) around the hold toggle ---------
