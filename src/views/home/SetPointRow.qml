@@ -4,8 +4,9 @@ import MyTarsel
 
 // The home screen's row of set points: the heat tile, the hold toggle and
 // the cool tile. A tile opens its set point screen; a tile the system type
-// or mode rules out is disabled and shows its icon and "--" dimmed. The set
-// point texts shrink to fit a narrow tile.
+// or mode rules out is disabled and shows its icon and "--" dimmed. The
+// activity icons follow the status in every mode. The set point texts shrink
+// to fit a narrow tile.
 RowLayout {
     id: row
 
@@ -15,60 +16,66 @@ RowLayout {
 
     spacing: compact ? 8 : 10
 
-    // One set point tile. Its one child is the row of icon and text; a
-    // disabled tile shows `placeholder` in place of the set point.
+    // One set point tile; its one child is the row of icon and text.
     component SetPointTile: PushButton {
         id: tile
-        property string iconPicture
+        // The set point is offered and shown.
         property bool labelVisible
-        readonly property string shownText: labelVisible ? valueText : placeholder.text
-        property string valueText
-        property alias placeholder: placeholderLabel
+        // Both tiles share the room left by the hold toggle equally.
         Layout.fillWidth: true
+        Layout.preferredWidth: 100
+        Layout.minimumWidth: 0
         Layout.fillHeight: true
         background.radius: 10
         background.color: tile.down ? "#FFFFFF" : tile.enabled ? "#D9FFFFFF" : "#66FFFFFF"
         background.border.color: "#33283C57"
         background.border.width: tile.enabled ? 0 : 1
-
-        ReadingLabel {
-            id: placeholderLabel
-            anchors.centerIn: parent
-            visible: !tile.labelVisible
-            opacity: 0.45
-            color: "#1E2F45"
-            font.pixelSize: Math.round((row.compact ? 26 : 32) * row.scaleUp)
-            font.bold: true
-            //% "--"
-            //: Stands for a number that is not known.
-            text: qsTrId("blankNumber")
-            leftPadding: disabledIcon.width + 4
-            DensityImage {
-                id: disabledIcon
-                anchors.verticalCenter: parent.verticalCenter
-                width: 24 * row.scaleUp
-                height: 24 * row.scaleUp
-                fillMode: Image.PreserveAspectFit
-                picture: tile.iconPicture
-            }
-        }
+    }
+    // A tile's set point, shrunk to fit the tile beside its icon.
+    component SetPointLabel: ReadingLabel {
+        required property Item tile
+        required property Item icon
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, tile.width - tile.leftPadding - tile.rightPadding
+                        - (icon.visible ? icon.width + 4 : 0))
+        font.pixelSize: Math.round((row.compact ? 30 : 36) * row.scaleUp)
+        font.bold: true
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
+    }
+    // What a disabled tile shows in place of its set point, dimmed.
+    component Placeholder: ReadingLabel {
+        anchors.verticalCenter: parent.verticalCenter
+        opacity: 0.45
+        color: "#1E2F45"
+        font.pixelSize: Math.round((row.compact ? 26 : 32) * row.scaleUp)
+        font.bold: true
+        //% "--"
+        //: Stands for a number that is not known.
+        text: qsTrId("blankNumber")
+    }
+    // A disabled tile's icon, dimmed; the activity icon takes its place
+    // while the status reports that activity.
+    component DimmedIcon: DensityImage {
+        anchors.verticalCenter: parent.verticalCenter
+        width: 24 * row.scaleUp
+        height: 24 * row.scaleUp
+        fillMode: Image.PreserveAspectFit
+        opacity: 0.45
     }
 
     SetPointTile {
         id: heatButton
         objectName: "heatButton"
         enabled: row.view ? row.view.heatButtonEnabled : false
-        iconPicture: "heatIcon1"
         labelVisible: row.view ? row.view.heatLabelVisible : false
-        valueText: row.view ? row.view.heatText : ""
         onClicked: row.view.heatClicked()
         //% "Heat set point %1"
         //: Accessible name of the heat set point tile; %1 is the set point it shows.
-        Accessible.name: qsTrId("home.heatSetPoint").arg(shownText)
+        Accessible.name: qsTrId("home.heatSetPoint").arg(labelVisible ? heatLabel.text : heatPlaceholder.text)
         Row {
             anchors.centerIn: parent
             spacing: 4
-            visible: heatButton.labelVisible
             HomeActivityIcon {
                 id: heatIconImage
                 objectName: "heatIconImage"
@@ -79,19 +86,22 @@ RowLayout {
                 //: Accessible name of the icon shown while the equipment heats.
                 Accessible.name: qsTrId("home.heatingIcon")
             }
-            ReadingLabel {
+            DimmedIcon {
+                picture: "heatIcon1"
+                visible: !heatButton.labelVisible && !heatIconImage.visible
+            }
+            SetPointLabel {
                 id: heatLabel
                 objectName: "heatLabel"
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, heatButton.width - heatButton.leftPadding - heatButton.rightPadding
-                                - (heatIconImage.visible ? heatIconImage.width + 4 : 0))
+                tile: heatButton
+                icon: heatIconImage
                 color: "#B8322A"
-                font.pixelSize: Math.round((row.compact ? 30 : 36) * row.scaleUp)
-                font.bold: true
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 12
-                visible: row.view ? row.view.heatLabelVisible : false
+                visible: heatButton.labelVisible
                 text: row.view ? row.view.heatText : ""
+            }
+            Placeholder {
+                id: heatPlaceholder
+                visible: !heatButton.labelVisible
             }
         }
     }
@@ -117,30 +127,26 @@ RowLayout {
         id: coolButton
         objectName: "coolButton"
         enabled: row.view ? row.view.coolButtonEnabled : false
-        iconPicture: "coolIcon1"
         labelVisible: row.view ? row.view.coolLabelVisible : false
-        valueText: row.view ? row.view.coolText : ""
         onClicked: row.view.coolClicked()
         //% "Cool set point %1"
         //: Accessible name of the cool set point tile; %1 is the set point it shows.
-        Accessible.name: qsTrId("home.coolSetPoint").arg(shownText)
+        Accessible.name: qsTrId("home.coolSetPoint").arg(labelVisible ? coolLabel.text : coolPlaceholder.text)
         Row {
             anchors.centerIn: parent
             spacing: 4
-            visible: coolButton.labelVisible
-            ReadingLabel {
+            SetPointLabel {
                 id: coolLabel
                 objectName: "coolLabel"
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, coolButton.width - coolButton.leftPadding - coolButton.rightPadding
-                                - (coolIconImage.visible ? coolIconImage.width + 4 : 0))
+                tile: coolButton
+                icon: coolIconImage
                 color: "#1D5F9E"
-                font.pixelSize: Math.round((row.compact ? 30 : 36) * row.scaleUp)
-                font.bold: true
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 12
-                visible: row.view ? row.view.coolLabelVisible : false
+                visible: coolButton.labelVisible
                 text: row.view ? row.view.coolText : ""
+            }
+            Placeholder {
+                id: coolPlaceholder
+                visible: !coolButton.labelVisible
             }
             HomeActivityIcon {
                 id: coolIconImage
@@ -151,6 +157,10 @@ RowLayout {
                 //% "Cooling"
                 //: Accessible name of the icon shown while the equipment cools.
                 Accessible.name: qsTrId("home.coolingIcon")
+            }
+            DimmedIcon {
+                picture: "coolIcon1"
+                visible: !coolButton.labelVisible && !coolIconImage.visible
             }
         }
     }

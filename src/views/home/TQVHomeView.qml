@@ -31,8 +31,9 @@ Item {
     component BarButton: PushButton {
         id: barButton
         Layout.preferredHeight: root.compact ? 40 : Math.min(48 * root.scaleUp, bottomBar.height - 12)
+        // The three share the bar equally.
         Layout.minimumWidth: 44
-        Layout.preferredWidth: implicitWidth
+        Layout.preferredWidth: 100
         Layout.fillWidth: true
         font.pixelSize: Math.round(16 * root.scaleUp)
         font.bold: true

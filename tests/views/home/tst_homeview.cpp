@@ -891,8 +891,9 @@ private slots:
                                                               "Heat set point 62\u00B0", "Cool set point --", "Heating" };
         QTest::newRow("cool") << QVariantMap{ { "mode", "cool" }, { "coolicon", "on" }, { "brand", "quarrow" } }
                               << QStringList{ "Cool set point 85\u00B0", "Heat set point --", "Cooling", "Quarrow" };
-        QTest::newRow("off") << QVariantMap{ { "mode", "off" } }
-                             << QStringList{ "OFF", "Heat set point --", "Cool set point --" };
+        // The activity icons follow the status in every mode.
+        QTest::newRow("off, heating") << QVariantMap{ { "mode", "off" }, { "heaticon", "on" } }
+                                      << QStringList{ "OFF", "Heat set point --", "Cool set point --", "Heating" };
     }
 
     void layoutSpeaks()
