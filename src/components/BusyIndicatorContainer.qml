@@ -11,7 +11,9 @@ Item {
     height: 100
 
     Accessible.role: Accessible.Indicator
-    Accessible.name: qsTr("Loading")
+    //% "Loading"
+    //: Accessible name of the busy indicator shown while the service is asked.
+    Accessible.name: qsTrId("busy.loading")
 
     Rectangle {
         objectName: "background"

@@ -15,8 +15,12 @@ Item {
     property Component downSkin: Component { TQVSetpointDownButtonSkin {} }
     property string upLabel
     property string downLabel
-    property string upAccessibleName: qsTr("Up")
-    property string downAccessibleName: qsTr("Down")
+    //% "Up"
+    //: Accessible name of a value stepper's button that raises the value.
+    property string upAccessibleName: qsTrId("stepper.up")
+    //% "Down"
+    //: Accessible name of a value stepper's button that lowers the value.
+    property string downAccessibleName: qsTrId("stepper.down")
     property int buttonWidth: 72
     property int buttonHeight: 56
     property int spacing: 8

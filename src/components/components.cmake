@@ -20,6 +20,8 @@ target_include_directories(mytarselcore PRIVATE
     ${CMAKE_CURRENT_SOURCE_DIR}/skins)
 list(APPEND MYTARSEL_QML_FILES
     components/BusyIndicatorContainer.qml
+    components/PushButton.qml
+    components/ReadingLabel.qml
     components/MessagePopup.qml
     components/PopupLayer.qml
     components/SplitDecimalLabel.qml

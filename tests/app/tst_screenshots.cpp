@@ -56,6 +56,10 @@ private slots:
         QTest::newRow("home-zone-chooser") << ZoneChooser << chalet << phone;
         QTest::newRow("home-location-chooser") << LocationChooser << chalet << phone;
         QTest::newRow("home-tablet") << Home << chalet << QSize(800, 1280);
+        // The smallest window the application allows.
+        QTest::newRow("signin-smallest") << SignIn << cottage << QSize(320, 320);
+        QTest::newRow("home-smallest") << Home << chalet << QSize(320, 320);
+        QTest::newRow("home-landscape") << Home << cottage << QSize(640, 360);
     }
 
     void render()
@@ -64,7 +68,9 @@ private slots:
         QFETCH(QString, user);
         QFETCH(QSize, size);
         QVERIFY(m_standin.reset());
-        m_app = std::make_unique<AppRunner>(m_standin.baseUrl(), size);
+        // Signed in on a window the whole form fits, then shown at the size.
+        const QSize start = scene == SignIn ? size : size.expandedTo(QSize(360, 640));
+        m_app = std::make_unique<AppRunner>(m_standin.baseUrl(), start);
         QVERIFY(m_app->isStarted());
         QVERIFY(m_app->waitForScreen(QStringLiteral("LoginViewScrolling")));
         QVERIFY(m_app->type(QStringLiteral("usernameInput"), user));
@@ -111,6 +117,7 @@ private slots:
         default:
             break;
         }
+        m_app->window()->resize(size);
         shoot();
     }
 

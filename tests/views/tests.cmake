@@ -26,3 +26,6 @@ mytarsel_add_test(tst_menuview views/setup/tst_menuview.cpp views/setup/setupsta
 set_property(TEST tst_menuview APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=")
 mytarsel_add_test(tst_wifiapiurlview views/setup/tst_wifiapiurlview.cpp views/setup/setupstack.h)
 set_property(TEST tst_wifiapiurlview APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=")
+
+# The layouts' texts: every .qml file of the application against the texts bundle.
+mytarsel_add_test(tst_layouttexts views/tst_layouttexts.cpp)

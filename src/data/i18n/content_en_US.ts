@@ -219,5 +219,109 @@
         <source>Save</source>
         <translation>Save</translation>
     </message>
+    <message id="home.refreshUpdated">
+        <source>Refresh, updated %1</source>
+        <translation>Refresh, updated %1</translation>
+    </message>
+    <message id="home.heatSetPoint">
+        <source>Heat set point %1</source>
+        <translation>Heat set point %1</translation>
+    </message>
+    <message id="home.coolSetPoint">
+        <source>Cool set point %1</source>
+        <translation>Cool set point %1</translation>
+    </message>
+    <message id="home.heatingIcon">
+        <source>Heating</source>
+        <translation>Heating</translation>
+    </message>
+    <message id="home.coolingIcon">
+        <source>Cooling</source>
+        <translation>Cooling</translation>
+    </message>
+    <message id="home.fanIcon">
+        <source>Fan running</source>
+        <translation>Fan running</translation>
+    </message>
+    <message id="home.zoneButton">
+        <source>Zone %1</source>
+        <translation>Zone %1</translation>
+    </message>
+    <message id="home.outside">
+        <source>OUTSIDE</source>
+        <translation>OUTSIDE</translation>
+    </message>
+    <message id="home.inside">
+        <source>INSIDE</source>
+        <translation>INSIDE</translation>
+    </message>
+    <message id="home.fanFormat">
+        <source>FAN %1</source>
+        <translation>FAN %1</translation>
+    </message>
+    <message id="home.setup">
+        <source>SETUP</source>
+        <translation>SETUP</translation>
+    </message>
+    <message id="home.mode">
+        <source>MODE</source>
+        <translation>MODE</translation>
+    </message>
+    <message id="home.fan">
+        <source>FAN</source>
+        <translation>FAN</translation>
+    </message>
+    <message id="signin.logo">
+        <source>My Tarsel</source>
+        <translation>My Tarsel</translation>
+    </message>
+    <message id="signin.welcome">
+        <source>Welcome home</source>
+        <translation>Welcome home</translation>
+    </message>
+    <message id="signin.username">
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message id="signin.usernameExample">
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message id="signin.password">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="signin.remember">
+        <source>Remember me</source>
+        <translation>Remember me</translation>
+    </message>
+    <message id="signin.signIn">
+        <source>SIGN IN</source>
+        <translation>SIGN IN</translation>
+    </message>
+    <message id="signin.forgot">
+        <source>Forgot your password?</source>
+        <translation>Forgot your password?</translation>
+    </message>
+    <message id="signin.demoHint">
+        <source>No thermostat yet? Look around with sample data.</source>
+        <translation>No thermostat yet? Look around with sample data.</translation>
+    </message>
+    <message id="signin.demo">
+        <source>TRY THE DEMO</source>
+        <translation>TRY THE DEMO</translation>
+    </message>
+    <message id="busy.loading">
+        <source>Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message id="stepper.up">
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message id="stepper.down">
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
 </context>
 </TS>

@@ -219,5 +219,109 @@
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message id="home.refreshUpdated">
+        <source>Refresh, updated %1</source>
+        <translation>Actualizar, actualizado %1</translation>
+    </message>
+    <message id="home.heatSetPoint">
+        <source>Heat set point %1</source>
+        <translation>Temperatura de calefacción %1</translation>
+    </message>
+    <message id="home.coolSetPoint">
+        <source>Cool set point %1</source>
+        <translation>Temperatura de refrigeración %1</translation>
+    </message>
+    <message id="home.heatingIcon">
+        <source>Heating</source>
+        <translation>Calentando</translation>
+    </message>
+    <message id="home.coolingIcon">
+        <source>Cooling</source>
+        <translation>Enfriando</translation>
+    </message>
+    <message id="home.fanIcon">
+        <source>Fan running</source>
+        <translation>Ventilador en marcha</translation>
+    </message>
+    <message id="home.zoneButton">
+        <source>Zone %1</source>
+        <translation>Zona %1</translation>
+    </message>
+    <message id="home.outside">
+        <source>OUTSIDE</source>
+        <translation>EXTERIOR</translation>
+    </message>
+    <message id="home.inside">
+        <source>INSIDE</source>
+        <translation>INTERIOR</translation>
+    </message>
+    <message id="home.fanFormat">
+        <source>FAN %1</source>
+        <translation>VENTILADOR %1</translation>
+    </message>
+    <message id="home.setup">
+        <source>SETUP</source>
+        <translation>AJUSTES</translation>
+    </message>
+    <message id="home.mode">
+        <source>MODE</source>
+        <translation>MODO</translation>
+    </message>
+    <message id="home.fan">
+        <source>FAN</source>
+        <translation>VENTILADOR</translation>
+    </message>
+    <message id="signin.logo">
+        <source>My Tarsel</source>
+        <translation>My Tarsel</translation>
+    </message>
+    <message id="signin.welcome">
+        <source>Welcome home</source>
+        <translation>Bienvenido a casa</translation>
+    </message>
+    <message id="signin.username">
+        <source>User name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message id="signin.usernameExample">
+        <source>name@example.com</source>
+        <translation>nombre@example.com</translation>
+    </message>
+    <message id="signin.password">
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message id="signin.remember">
+        <source>Remember me</source>
+        <translation>Recordarme</translation>
+    </message>
+    <message id="signin.signIn">
+        <source>SIGN IN</source>
+        <translation>INICIAR SESIÓN</translation>
+    </message>
+    <message id="signin.forgot">
+        <source>Forgot your password?</source>
+        <translation>¿Olvidó su contraseña?</translation>
+    </message>
+    <message id="signin.demoHint">
+        <source>No thermostat yet? Look around with sample data.</source>
+        <translation>¿Aún no tiene termostato? Explore con datos de ejemplo.</translation>
+    </message>
+    <message id="signin.demo">
+        <source>TRY THE DEMO</source>
+        <translation>PROBAR LA DEMO</translation>
+    </message>
+    <message id="busy.loading">
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+    <message id="stepper.up">
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message id="stepper.down">
+        <source>Down</source>
+        <translation>Bajar</translation>
+    </message>
 </context>
 </TS>

@@ -219,5 +219,109 @@
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
+    <message id="home.refreshUpdated">
+        <source>Refresh, updated %1</source>
+        <translation>Actualiser, mis à jour %1</translation>
+    </message>
+    <message id="home.heatSetPoint">
+        <source>Heat set point %1</source>
+        <translation>Consigne de chauffage %1</translation>
+    </message>
+    <message id="home.coolSetPoint">
+        <source>Cool set point %1</source>
+        <translation>Consigne de climatisation %1</translation>
+    </message>
+    <message id="home.heatingIcon">
+        <source>Heating</source>
+        <translation>Chauffage en cours</translation>
+    </message>
+    <message id="home.coolingIcon">
+        <source>Cooling</source>
+        <translation>Climatisation en cours</translation>
+    </message>
+    <message id="home.fanIcon">
+        <source>Fan running</source>
+        <translation>Ventilateur en marche</translation>
+    </message>
+    <message id="home.zoneButton">
+        <source>Zone %1</source>
+        <translation>Zone %1</translation>
+    </message>
+    <message id="home.outside">
+        <source>OUTSIDE</source>
+        <translation>EXTÉRIEUR</translation>
+    </message>
+    <message id="home.inside">
+        <source>INSIDE</source>
+        <translation>INTÉRIEUR</translation>
+    </message>
+    <message id="home.fanFormat">
+        <source>FAN %1</source>
+        <translation>VENTILATEUR %1</translation>
+    </message>
+    <message id="home.setup">
+        <source>SETUP</source>
+        <translation>RÉGLAGES</translation>
+    </message>
+    <message id="home.mode">
+        <source>MODE</source>
+        <translation>MODE</translation>
+    </message>
+    <message id="home.fan">
+        <source>FAN</source>
+        <translation>VENTILATEUR</translation>
+    </message>
+    <message id="signin.logo">
+        <source>My Tarsel</source>
+        <translation>My Tarsel</translation>
+    </message>
+    <message id="signin.welcome">
+        <source>Welcome home</source>
+        <translation>Bienvenue chez vous</translation>
+    </message>
+    <message id="signin.username">
+        <source>User name</source>
+        <translation>Nom d'utilisateur</translation>
+    </message>
+    <message id="signin.usernameExample">
+        <source>name@example.com</source>
+        <translation>nom@example.com</translation>
+    </message>
+    <message id="signin.password">
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message id="signin.remember">
+        <source>Remember me</source>
+        <translation>Se souvenir de moi</translation>
+    </message>
+    <message id="signin.signIn">
+        <source>SIGN IN</source>
+        <translation>SE CONNECTER</translation>
+    </message>
+    <message id="signin.forgot">
+        <source>Forgot your password?</source>
+        <translation>Mot de passe oublié ?</translation>
+    </message>
+    <message id="signin.demoHint">
+        <source>No thermostat yet? Look around with sample data.</source>
+        <translation>Pas encore de thermostat ? Découvrez l'application avec des données d'exemple.</translation>
+    </message>
+    <message id="signin.demo">
+        <source>TRY THE DEMO</source>
+        <translation>ESSAYER LA DÉMO</translation>
+    </message>
+    <message id="busy.loading">
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
+    <message id="stepper.up">
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message id="stepper.down">
+        <source>Down</source>
+        <translation>Descendre</translation>
+    </message>
 </context>
 </TS>

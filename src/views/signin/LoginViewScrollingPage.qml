@@ -18,10 +18,11 @@ Item {
     readonly property color buttonText: "#26282a"
     readonly property color highlight: "#0066ff"
     readonly property color mid: "#bdbdbd"
+    // The main action's colour.
+    readonly property color accent: "#1D5F9E"
 
     // A line of text of the form.
-    component FormText: Text {
-        textFormat: Text.PlainText
+    component FormText: ReadingLabel {
         color: page.textColor
     }
 
@@ -35,6 +36,7 @@ Item {
         border.width: input && input.activeFocus ? 2 : 1
         border.color: input && input.activeFocus ? page.highlight : page.mid
         Text {
+            objectName: "placeholder"
             anchors { fill: parent; leftMargin: 10; rightMargin: 6 }
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
@@ -46,49 +48,23 @@ Item {
         }
     }
 
-    // A push button: a tap or the press action of assistive technology
-    // raises clicked() while it is enabled.
-    component PushButton: Item {
-        id: button
-        property string text
+    // A button of the form: the main action filled in the accent colour,
+    // the others pale, or flat (text only).
+    component FormButton: PushButton {
+        id: formButton
+        property bool primary: false
         property bool flat: false
-        property alias font: label.font
-        readonly property bool down: tapArea.pressed
-        signal clicked()
-
-        implicitWidth: label.implicitWidth + 16
-        implicitHeight: Math.max(40, label.implicitHeight + 12)
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
-        Accessible.name: text
-        Accessible.focusable: true
-        Accessible.onPressAction: if (enabled) clicked()
-        Keys.onSpacePressed: if (enabled) clicked()
-
-        Rectangle {
-            anchors.fill: parent
-            visible: !button.flat || button.down
-            color: button.down ? "#cfcfcf" : "#e0e0e0"
-            border.color: page.highlight
-            border.width: button.activeFocus ? 2 : 0
-        }
-        Text {
-            id: label
-            anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            text: button.text
-            color: button.flat && !button.down
-                   ? (!button.enabled ? "#bdbebf" : button.activeFocus ? page.highlight : page.buttonText)
-                   : (!button.enabled ? "#4d26282a" : page.buttonText)
-        }
-        MouseArea {
-            id: tapArea
-            anchors.fill: parent
-            onClicked: button.clicked()
-        }
+        focusColor: page.highlight
+        background.radius: 4
+        background.visible: !flat || down
+        background.color: primary ? (down ? "#17497a" : enabled ? page.accent : "#7f1D5F9E")
+                          : flat ? "#33ffffff" : (down ? "#d6e2ee" : "#b3ffffff")
+        background.border.color: enabled ? page.accent : page.mid
+        background.border.width: primary || flat ? 0 : 1
+        textColor: primary ? (enabled ? "#ffffff" : "#d0dbe6")
+                 : !enabled ? "#7f26282a"
+                 : flat ? (activeFocus ? page.highlight : page.buttonText)
+                 : page.accent
     }
 
     Keys.onPressed: (event) => {
@@ -142,6 +118,10 @@ Item {
                     source: Pictures.source(page.view ? page.view.logoSource : "")
                     width: sourceSize.width / Pictures.scale
                     height: sourceSize.height / Pictures.scale
+                    Accessible.role: Accessible.Graphic
+                    //% "My Tarsel"
+                    //: Accessible name of the application's logo, its name drawn as a wordmark.
+                    Accessible.name: qsTrId("signin.logo")
                 }
             }
 
@@ -152,20 +132,27 @@ Item {
                 wrapMode: Text.WordWrap
                 font.pixelSize: 22
                 font.bold: true
-                text: qsTr("Welcome home")
+                //% "Welcome home"
+                //: Greeting above the sign-in form.
+                text: qsTrId("signin.welcome")
             }
 
             FormText {
                 objectName: "usernameLabel"
                 font.pixelSize: 16
-                text: qsTr("User name")
+                //% "User name"
+                //: Label of the user name field of the sign-in form.
+                text: qsTrId("signin.username")
             }
 
             FieldFrame {
+                id: usernameFrame
                 width: parent.width
                 height: 48
                 input: usernameInput
-                placeholderText: qsTr("name@example.com")
+                //% "name@example.com"
+                //: Example shown in the empty user name field.
+                placeholderText: qsTrId("signin.usernameExample")
 
                 TextInput {
                     id: usernameInput
@@ -188,14 +175,19 @@ Item {
                         if (event.key === Qt.Key_Enter || event.key === Qt.Key_Return)
                             page.view.keyDown(event.key)
                     }
-                    Accessible.name: qsTr("User name")
+                    //% "User name"
+                    //: Label of the user name field of the sign-in form.
+                    Accessible.name: qsTrId("signin.username")
+                    Accessible.description: usernameFrame.placeholderText
                 }
             }
 
             FormText {
                 objectName: "passwordLabel"
                 font.pixelSize: 16
-                text: qsTr("Password")
+                //% "Password"
+                //: Label of the password field of the sign-in form.
+                text: qsTrId("signin.password")
             }
 
             // Assistive technology reads this field, which shows only the
@@ -207,7 +199,9 @@ Item {
                 height: 48
                 readonly property string text: passwordInput.displayText
                 Accessible.role: Accessible.EditableText
-                Accessible.name: qsTr("Password")
+                //% "Password"
+                //: Label of the password field of the sign-in form.
+                Accessible.name: qsTrId("signin.password")
                 Accessible.passwordEdit: true
                 Accessible.focusable: true
                 Accessible.focused: passwordInput.activeFocus
@@ -254,7 +248,9 @@ Item {
                 width: implicitWidth
                 enabled: page.view ? page.view.controlsEnabled : false
                 readonly property bool checked: page.view ? page.view.remember : false
-                readonly property string text: qsTr("Remember me")
+                //% "Remember me"
+                //: The sign-in form's box that keeps the user name and password for the next start.
+                readonly property string text: qsTrId("signin.remember")
                 activeFocusOnTab: true
                 function toggle() {
                     page.view.rememberCheckBoxChanged(!checked)
@@ -310,26 +306,31 @@ Item {
                 }
             }
 
-            PushButton {
+            FormButton {
                 id: loginButton
                 objectName: "loginButton"
                 width: parent.width
                 height: 52
+                primary: true
                 enabled: page.view ? page.view.controlsEnabled : false
-                text: qsTr("SIGN IN")
+                //% "SIGN IN"
+                //: The sign-in form's main button.
+                text: qsTrId("signin.signIn")
                 font.pixelSize: 18
                 font.bold: true
                 onClicked: page.view.loginClicked()
             }
 
-            PushButton {
+            FormButton {
                 id: forgotButton
                 objectName: "forgotButton"
                 width: parent.width
                 height: 48
                 flat: true
                 enabled: page.view ? page.view.controlsEnabled : false
-                text: qsTr("Forgot your password?")
+                //% "Forgot your password?"
+                //: Button of the sign-in form that opens the password reset page.
+                text: qsTrId("signin.forgot")
                 font.pixelSize: 16
                 onClicked: page.view.forgotClicked()
             }
@@ -340,16 +341,20 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 font.pixelSize: 14
-                text: qsTr("No thermostat yet? Look around with sample data.")
+                //% "No thermostat yet? Look around with sample data."
+                //: Line above the demo button of the sign-in form.
+                text: qsTrId("signin.demoHint")
             }
 
-            PushButton {
+            FormButton {
                 id: demoButton
                 objectName: "demoButton"
                 width: parent.width
                 height: 48
                 enabled: page.view ? page.view.controlsEnabled : false
-                text: qsTr("TRY THE DEMO")
+                //% "TRY THE DEMO"
+                //: Button of the sign-in form that opens the demo mode.
+                text: qsTrId("signin.demo")
                 font.pixelSize: 16
                 onClicked: page.view.demoClicked()
             }

@@ -9,6 +9,8 @@
 #include "managers/mysolvanepopupmanager.h"
 #include "net/mysolvanesession.h"
 #include "skins/popovertileskin.h"
+#include "mytarsel.h"
+#include "screenlayout.h"
 #include "standinprocess.h"
 #include "views/base/screennavigator.h"
 #include "views/home/tqvhomeview.h"
@@ -152,6 +154,8 @@ class TestHomeView : public QObject
     std::unique_ptr<ScreenNavigator> m_navigator;
     std::unique_ptr<StandinProcess> m_standin;
     QPointer<ManualTimer> m_timer;
+    // The layouts read the tablet flag from the application object.
+    std::unique_ptr<MyTarsel> m_application;
 
     // The documents of a fixture, in demo mode: writes and loads complete
     // within the call that starts them.
@@ -253,6 +257,7 @@ private slots:
         Model::initLocale({ QStringLiteral("en-US") });
         Model::installTranslators();
         Model::setClock([this] { return m_now; });
+        m_application = std::make_unique<MyTarsel>(nullptr);
     }
 
     void init()
@@ -279,6 +284,7 @@ private slots:
     void cleanupTestCase()
     {
         Model::setClock(nullptr);
+        m_application.reset();
     }
 
     // --- What update() shows ----------------------------------------------
@@ -909,6 +915,99 @@ private slots:
         QCOMPARE(Model::zoneIndex(), 3);
         QTRY_VERIFY(!item("targetList"));
         QCOMPARE(item("zoneButton")->property("text").toString(), "Den");
+    }
+
+
+    // Every text and control has room of its own, from the smallest window
+    // the application allows to a tablet's, upright and sideways, with the
+    // longest texts the screen shows (a hold time, a zone name, a Celsius
+    // temperature) and without the zone button.
+    void layoutFits_data()
+    {
+        QTest::addColumn<QVariantMap>("fixture");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        const QList<QSize> sizes = { { 320, 320 }, { 320, 400 }, { 360, 640 }, { 640, 360 },
+                                     { 494, 494 }, { 800, 1280 }, { 1280, 800 } };
+        const QVariantMap zonedHold = { { "cfgzoning", "on" }, { "zonesused", "3" }, { "hold", "on" },
+                                        { "otmr", "14:07" }, { "units", "c" }, { "mode", "auto" },
+                                        { "fanicon", "on" }, { "heaticon", "on" }, { "brand", "hollowmere" } };
+        for (const QSize &size : sizes) {
+            const QByteArray name = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
+            QTest::newRow(name + " zoned, hold, C") << zonedHold << size << "en-US";
+            QTest::newRow(name + " heat only, F") << QVariantMap{ { "cfgtype", "heat" }, { "brand", "orvik" } } << size
+                                                  << "en-US";
+        }
+        // Longer texts.
+        QTest::newRow("320x320 zoned, hold, C, Spanish") << zonedHold << sizes.first() << "es-ES";
+        QTest::newRow("320x320 zoned, hold, C, French") << zonedHold << sizes.first() << "fr-FR";
+    }
+
+    void layoutFits()
+    {
+        QFETCH(QVariantMap, fixture);
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        loadFixture(fixture);
+        Model::initLocale({ language });
+        Model::installTranslators();
+        ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml")), show(), size);
+        Model::initLocale({ QStringLiteral("en-US") });
+        Model::installTranslators();
+        QVERIFY2(layout.isReady(), qPrintable(layout.errorString()));
+        QCOMPARE(layout.root()->property("tablet").toBool(), size.width() >= 494 && size.height() >= 494);
+        QVERIFY_LAYOUT_FITS(layout.root(), size);
+    }
+
+    // Assistive technology reads every text the screen shows, and no
+    // control's name tells a set point that the screen hides.
+    void layoutSpeaks_data()
+    {
+        QTest::addColumn<QVariantMap>("fixture");
+        QTest::addColumn<QStringList>("spoken");
+        QTest::newRow("heat, cool ruled out") << QVariantMap{ { "heaticon", "on" }, { "fanicon", "on" } }
+                                              << QStringList{ "68\u00B0", "71", "HEAT", "FAN AUTO", "DAY",
+                                                              "Heat set point 62\u00B0", "Cool set point --", "Heating" };
+        QTest::newRow("cool") << QVariantMap{ { "mode", "cool" }, { "coolicon", "on" }, { "brand", "quarrow" } }
+                              << QStringList{ "Cool set point 85\u00B0", "Heat set point --", "Cooling", "Quarrow" };
+        // The activity icons follow the status in every mode.
+        QTest::newRow("off, heating") << QVariantMap{ { "mode", "off" }, { "heaticon", "on" } }
+                                      << QStringList{ "OFF", "Heat set point --", "Cool set point --", "Heating" };
+    }
+
+    void layoutSpeaks()
+    {
+        QFETCH(QVariantMap, fixture);
+        QFETCH(QStringList, spoken);
+        loadFixture(fixture);
+        ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml")), show());
+        QVERIFY2(layout.isReady(), qPrintable(layout.errorString()));
+        QVERIFY_TEXTS_EXPOSED(layout.root());
+        QVERIFY_NAMES_SHOWN(layout.root());
+        QStringList names;
+        std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+            names << node->text(QAccessible::Name);
+            for (int i = 0; i < node->childCount(); ++i)
+                if (QAccessibleInterface *child = node->child(i))
+                    walk(child);
+        };
+        walk(QAccessible::queryAccessibleInterface(layout.window()));
+        for (const QString &name : spoken)
+            QVERIFY2(names.contains(name), qPrintable(name + " not among " + names.join('|')));
+    }
+
+    // The layout's own texts follow the language of the texts bundle.
+    void layoutTextsFollowTheLanguage()
+    {
+        loadFixture();
+        Model::initLocale({ QStringLiteral("fr-FR") });
+        Model::installTranslators();
+        ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml")), show());
+        Model::initLocale({ QStringLiteral("en-US") });
+        Model::installTranslators();
+        QVERIFY2(layout.isReady(), qPrintable(layout.errorString()));
+        QCOMPARE(layout.item("insideCaption")->property("text").toString(), QStringLiteral("INT\u00C9RIEUR"));
+        QCOMPARE(layout.item("setupButton")->property("text").toString(), QStringLiteral("R\u00C9GLAGES"));
     }
 
     // --- Against the service ----------------------------------------------------

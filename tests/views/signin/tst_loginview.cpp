@@ -3,6 +3,7 @@
 #include "data/model.h"
 #include "managers/mysolvanepopupmanager.h"
 #include "net/mysolvanesession.h"
+#include "screenlayout.h"
 #include "standinprocess.h"
 #include "views/signin/loginviewscrolling.h"
 #include "views/base/screennavigator.h"
@@ -495,6 +496,31 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!view->isLoading(), 5000); // unknown user: refused
         QVERIFY(page->findChild<QQuickItem *>(QStringLiteral("loginButton"))->isEnabled());
         QVERIFY(!page->findChild<QQuickItem *>(QStringLiteral("busyIndicator")));
+    }
+
+    // The form has room for each of its texts and controls from the smallest
+    // window to a tablet's (it scrolls where it is taller than the window),
+    // and assistive technology reads every text it shows, the placeholder
+    // of the empty user name included.
+    void pageLayoutFits_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("smallest") << QSize(320, 320);
+        QTest::newRow("phone") << QSize(360, 640);
+        QTest::newRow("phone sideways") << QSize(640, 360);
+        QTest::newRow("tablet") << QSize(800, 1280);
+    }
+
+    void pageLayoutFits()
+    {
+        QFETCH(QSize, size);
+        LoginViewScrolling *view = start(ScreenData::create({{LoginViewScrolling::PREVENT_AUTO_LOGON, true}}));
+        ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/signin/LoginViewScrollingPage.qml")), view, size);
+        QVERIFY2(layout.isReady(), qPrintable(layout.errorString()));
+        QVERIFY_LAYOUT_FITS(layout.root(), size);
+        QVERIFY(layout.item(QStringLiteral("placeholder"))->isVisible());
+        QVERIFY_TEXTS_EXPOSED(layout.root());
+        QVERIFY_NAMES_SHOWN(layout.root());
     }
 };
 

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <memory>
+
+class MyTarsel;
+
+// A screen's QML layout shown in a window of its own and bound to the screen
+// through its "view" property, as the screen stack shows it; for the tests of
+// every screen's layout. It makes the application object too, when there is
+// none, since the layouts read the tablet flag from it.
+//
+//     ScreenLayout layout(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml"), home);
+//     QVERIFY2(layout.isReady(), qPrintable(layout.errorString()));
+//     QVERIFY_LAYOUT_FITS(layout.root(), QSize(320, 320));
+//     QVERIFY_TEXTS_EXPOSED(layout.root());
+class ScreenLayout
+{
+public:
+    ScreenLayout(const QUrl &layout, QObject *view, const QSize &windowSize = QSize(360, 640));
+    ~ScreenLayout();
+
+    bool isReady() const { return m_root != nullptr; }
+    QString errorString() const { return m_error; }
+    QQuickItem *root() const { return m_root; }
+    QQuickWindow *window() const { return m_window.get(); }
+    // The item of that object name in the layout, or null.
+    QQuickItem *item(const QString &objectName) const;
+
+private:
+    std::unique_ptr<MyTarsel> m_application;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QQuickItem *m_root = nullptr;
+    QString m_error;
+};
+
+// Checks of a layout as the user and assistive technology meet it. The items
+// looked at are the visible ones under `root`: a control or reading is an
+// item assistive technology knows (an accessible role), a text is a Text,
+// TextInput or TextEdit with a text; the items inside a control or reading
+// belong to it. A text drawn inside a control that names it (a button's
+// label, a field's placeholder) is part of that control.
+namespace LayoutCheck {
+
+// Resizes root's window and root to windowSize, keeps the application's
+// tablet flag in step as a resize of the application does, and waits until
+// the layout is done.
+void resize(QQuickItem *root, const QSize &windowSize);
+
+// Lays root out at windowSize (resize()) and describes every two texts or
+// controls that cover each other and every one that reaches out of the
+// window (a part scrolled out of a clipping view does not count). Empty when
+// everything fits.
+QStringList overlaps(QQuickItem *root, const QSize &windowSize);
+
+// Every visible text that assistive technology cannot read: no item that it
+// reaches from the window, neither the text's own item, nor one around it,
+// nor a control drawn around it, offers that text (as name, description,
+// value or text). Password fields are left out.
+QStringList unexposedTexts(QQuickItem *root);
+
+// Every control whose accessible name holds a number (a temperature, a
+// time) that no visible text shows.
+QStringList unshownValuesInNames(QQuickItem *root);
+
+} // namespace LayoutCheck
+
+#define MYTARSEL_VERIFY_EMPTY_LIST(expression)                                                     \
+    do {                                                                                           \
+        const QStringList problems_ = (expression);                                                \
+        QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1String("; "))));            \
+    } while (false)
+
+// Fails the test when the layout does not fit a window of that size.
+#define QVERIFY_LAYOUT_FITS(root, windowSize)                                                      \
+    MYTARSEL_VERIFY_EMPTY_LIST(LayoutCheck::overlaps((root), (windowSize)))
+// Fails the test when a visible text is out of reach of assistive technology.
+#define QVERIFY_TEXTS_EXPOSED(root) MYTARSEL_VERIFY_EMPTY_LIST(LayoutCheck::unexposedTexts(root))
+// Fails the test when a control's accessible name tells a value the screen hides.
+#define QVERIFY_NAMES_SHOWN(root) MYTARSEL_VERIFY_EMPTY_LIST(LayoutCheck::unshownValuesInNames(root))
