@@ -18,7 +18,10 @@ target_include_directories(mytarselcore PRIVATE
     ${CMAKE_CURRENT_SOURCE_DIR}/managers
     ${CMAKE_CURRENT_SOURCE_DIR}/analytics
     ${CMAKE_CURRENT_SOURCE_DIR}/skins)
+# The theme is a singleton of the module.
+set_source_files_properties(components/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 list(APPEND MYTARSEL_QML_FILES
+    components/Theme.qml
     components/BusyIndicatorContainer.qml
     components/PushButton.qml
     components/ReadingLabel.qml

@@ -1,0 +1,72 @@
+pragma Singleton
+import QtQuick
+import MyTarsel
+
+// The application's look in one place: colours, text sizes, margins and the
+// tablet scale. Layouts and controls read these; none writes a colour of its
+// own.
+QtObject {
+    // --- Colours ---------------------------------------------------------
+    // The blue-grey of bars, frames and pop-up borders.
+    readonly property color frame: "#283C57"
+    readonly property color framePressed: "#1D2D42"
+    // Dark ink for texts on light backgrounds.
+    readonly property color ink: "#1E2F45"
+    readonly property color inkSoft: "#1b2f44"
+    // The main action's blue, and its pressed and faded forms.
+    readonly property color accent: "#1D5F9E"
+    readonly property color accentPressed: "#17497a"
+    readonly property color accentFaded: "#7f1D5F9E"
+    readonly property color accentOnText: "#d0dbe6"
+    // Heat and cool readings.
+    readonly property color heat: "#B8322A"
+    readonly property color cool: "#1D5F9E"
+    // Texts on the dark bars, and their disabled form.
+    readonly property color barText: "white"
+    readonly property color barTextDisabled: "#8FA0B0"
+    readonly property color tileTextDisabled: "#B8C4CE"
+    // The window behind the screens, and light surfaces.
+    readonly property color window: "#9DAEBA"
+    readonly property color surface: "#F7F9FB"
+    readonly property color surfaceLine: "#DDE6EE"
+    readonly property color field: "#ffffff"
+    readonly property color fieldDisabled: "#d6d6d6"
+    readonly property color fieldPressed: "#f6f6f6"
+    readonly property color fieldText: "#353637"
+    readonly property color buttonText: "#26282a"
+    readonly property color buttonTextDisabled: "#bdbebf"
+    readonly property color selectedText: "#090909"
+    readonly property color focus: "#0066ff"
+    readonly property color mid: "#bdbdbd"
+    // Translucent whites of tiles over the background picture.
+    readonly property color tile: "#D9FFFFFF"
+    readonly property color tilePressed: "#FFFFFF"
+    readonly property color tileDisabled: "#66FFFFFF"
+    readonly property color glass: "#b3ffffff"
+    readonly property color glassPressed: "#d6e2ee"
+    readonly property color glassFlat: "#33ffffff"
+    readonly property color backdrop: "#66000000"
+
+    // --- Text ------------------------------------------------------------
+    readonly property string fontFamily: "Liberation Sans Narrow"
+    readonly property int textSmall: 14
+    readonly property int textBody: 16
+    readonly property int textButton: 15
+    readonly property int textField: 18
+    readonly property int textTitle: 20
+    readonly property int textHeading: 22
+
+    // --- Metrics ---------------------------------------------------------
+    // The smallest touch target, and the margins between parts.
+    readonly property int touchTarget: 48
+    readonly property int margin: 12
+    readonly property int spacing: 8
+    readonly property int radius: 6
+
+    // The tablet layout: set by the application when the window is large
+    // enough; layouts multiply their sizes by `scale`.
+    readonly property bool tablet: MyTarsel.isTablet
+    function scaleFor(width, height) {
+        return tablet ? Math.min(1.8, Math.min(width, height) / 400) : 1
+    }
+}
