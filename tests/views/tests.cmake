@@ -10,3 +10,6 @@ mytarsel_add_test(tst_loginview views/signin/tst_loginview.cpp LIBS mytarselcore
 # Home screen ("home").
 mytarsel_add_test(tst_homeview views/home/tst_homeview.cpp LIBS mytarselcoreplugin)
 set_property(TEST tst_homeview APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=")
+
+# Zone menu, zone status, zone names and zone name editor ("zones").
+mytarsel_add_test(tst_zoneviews views/zones/tst_zoneviews.cpp views/viewfixture.h)
