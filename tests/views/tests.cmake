@@ -13,3 +13,6 @@ set_property(TEST tst_homeview APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADD
 
 # Zone menu, zone status, zone names and zone name editor ("zones").
 mytarsel_add_test(tst_zoneviews views/zones/tst_zoneviews.cpp views/viewfixture.h)
+
+# Settings screens: humidity, sounds, brightness, reminders, dealer and About ("setup").
+mytarsel_add_test(tst_settingscreens views/setup/tst_settingscreens.cpp views/viewfixture.h)

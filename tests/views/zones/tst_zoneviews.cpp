@@ -1,5 +1,4 @@
 #include "../viewfixture.h"
-#include "data/localstore.h"
 #include "views/base/screennavigator.h"
 #include "views/setup/tqvbrightnessview.h"
 #include "views/zones/tqvzonemenuview.h"
@@ -8,7 +7,6 @@
 #include "views/zones/tqvzonestatusview.h"
 
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -54,27 +52,13 @@ class TestZoneViews : public QObject
         m_navigator->registerScreen<TQVZoneNamesView>(TQVZoneMenuView::ZONE_NAMES_VIEW, QUrl());
         m_navigator->registerScreen<TQVBrightnessView>(TQVZoneMenuView::BRIGHTNESS_VIEW, QUrl());
         m_navigator->registerScreen<TQVZoneNameEditView>(TQVZoneNamesView::ZONE_NAME_EDIT_VIEW, QUrl());
-        m_navigator->setFirstView(HOME);
-        for (const QString &kind : kinds) {
-            m_navigator->pushView(kind, kind == kinds.last() ? data : ScreenDataPtr());
-            m_navigator->flush();
-        }
-        return qobject_cast<T *>(m_navigator->activeView());
+        return qobject_cast<T *>(ViewFixture::openStack(*m_navigator, QStringList{ HOME } + kinds, data));
     }
 
-    QString top() const
-    {
-        m_navigator->flush();
-        return m_navigator->topKind();
-    }
+    QString top() const { return ViewFixture::topKind(*m_navigator); }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        Model::initLocale({ QStringLiteral("en-US") });
-        Model::installTranslators();
-    }
+    void initTestCase() { ViewFixture::initTestCase(); }
 
     void cleanup()
     {
