@@ -59,6 +59,11 @@ QString TQVZoneNameEditView::filterEdit(const QString &oldText, const QString &n
 
 QString TQVZoneNameEditView::textEdited(const QString &text)
 {
+    // While DONE's send is under way the name sent stays the name shown.
+    if (isLoading()) {
+        emit nameTextChanged();
+        return m_nameText;
+    }
     int cursor = 0;
     const QString kept = filterEdit(m_nameText, text, MAX_NAME_LENGTH, &cursor);
     m_editCursorPosition = cursor;

@@ -57,7 +57,8 @@ public:
     // The user changed the field's text to text (typing, deleting, pasting):
     // returns what the field is to show. A change of the kept text marks the
     // screen changed and writes the name. nameTextChanged() follows every
-    // call, so a field bound to nameText drops what was filtered out.
+    // call, so a field bound to nameText drops what was filtered out. While
+    // the screen is "loading" nothing is taken.
     Q_INVOKABLE QString textEdited(const QString &text);
     // The enter key: the field gives up the input focus (inputFocusReleased()).
     Q_INVOKABLE void nameInputEntered() { nameInputEnterHandler(); }

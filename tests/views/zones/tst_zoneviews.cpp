@@ -331,6 +331,27 @@ private slots:
         QCOMPARE(top(), TQVZoneNamesView::ZONE_NAME_EDIT_VIEW);
     }
 
+    void nothingTakenWhileSending()
+    {
+        ViewFixture::load(DATA);
+        auto *editor = open<TQVZoneNameEditView>({ TQVZoneNamesView::ZONE_NAME_EDIT_VIEW },
+                                                 ScreenData::create({ { "index", 1 } }));
+        // A write under way: the send waits for its outcome.
+        Model::demoMode = false;
+        Model::isSyncing = true;
+        editor->textEdited("Lounge");
+        editor->doneClicked();
+        QVERIFY(editor->isLoading());
+        QCOMPARE(editor->textEdited("Lounge 2"), "Lounge");
+        QCOMPARE(Model::systemData->getZoneName(1), "Lounge");
+        QVERIFY(!editor->viewHasChanges());
+
+        Model::isSyncing = false;
+        Model::instance()->dispatchEvent(MySolvaneEvent::COMPLETE);
+        QCOMPARE(top(), HOME); // one screen popped: the editor was pushed over home
+        Model::demoMode = true;
+    }
+
     // From the zone names: the editor of zone 2, what is typed, how it is
     // left; where the stack ends, what the zone names show, whether a write
     // went out and the name in the live record.
