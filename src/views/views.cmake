@@ -69,3 +69,24 @@ target_sources(mytarselcore PRIVATE
     views/setup/tqvwifiapiurlview.h views/setup/tqvwifiapiurlview.cpp
 )
 target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/views/setup)
+
+# Zone menu, zone status, zone names and zone name editor ("zones").
+target_sources(mytarselcore PRIVATE
+    views/zones/rowlistmodel.h views/zones/rowlistmodel.cpp
+    views/zones/tqvzonemenuview.h views/zones/tqvzonemenuview.cpp
+    views/zones/tqvzonestatusview.h views/zones/tqvzonestatusview.cpp
+    views/zones/tqvzonenamesview.h views/zones/tqvzonenamesview.cpp
+    views/zones/tqvzonenameeditview.h views/zones/tqvzonenameeditview.cpp
+)
+target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/views/zones)
+
+# Settings screens: humidity, sounds, brightness, reminders, dealer and About ("setup").
+target_sources(mytarselcore PRIVATE
+    views/setup/tqvhumidityview.h views/setup/tqvhumidityview.cpp
+    views/setup/tqvsoundsview.h views/setup/tqvsoundsview.cpp
+    views/setup/tqvbrightnessview.h views/setup/tqvbrightnessview.cpp
+    views/setup/tqvremindersview.h views/setup/tqvremindersview.cpp
+    views/setup/tqvserviceview.h views/setup/tqvserviceview.cpp
+    views/setup/tqvaboutview.h views/setup/tqvaboutview.cpp
+)
+target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/views/setup)

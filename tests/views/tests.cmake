@@ -29,3 +29,9 @@ set_property(TEST tst_wifiapiurlview APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_B
 
 # The layouts' texts: every .qml file of the application against the texts bundle.
 mytarsel_add_test(tst_layouttexts views/tst_layouttexts.cpp)
+
+# Zone menu, zone status, zone names and zone name editor ("zones").
+mytarsel_add_test(tst_zoneviews views/zones/tst_zoneviews.cpp views/viewfixture.h)
+
+# Settings screens: humidity, sounds, brightness, reminders, dealer and About ("setup").
+mytarsel_add_test(tst_settingscreens views/setup/tst_settingscreens.cpp views/viewfixture.h)

@@ -323,5 +323,65 @@
         <source>Down</source>
         <translation>Down</translation>
     </message>
+    <message id="zoneMenu.brightness">
+        <source>Screen Brightness</source>
+        <translation>Screen Brightness</translation>
+    </message>
+    <message id="zoneMenu.status">
+        <source>Zone Status</source>
+        <translation>Zone Status</translation>
+    </message>
+    <message id="zoneMenu.names">
+        <source>Zone Names</source>
+        <translation>Zone Names</translation>
+    </message>
+    <message id="zoneStatus.heading">
+        <source>Current conditions by zone</source>
+        <translation>Current conditions by zone</translation>
+    </message>
+    <message id="zoneStatus.columns">
+        <source>Zone / Temperature / Damper</source>
+        <translation>Zone / Temperature / Damper</translation>
+    </message>
+    <message id="humidity.indoor">
+        <source>Indoor Humidity</source>
+        <translation>Indoor Humidity</translation>
+    </message>
+    <message id="humidity.humidify">
+        <source>Humidify</source>
+        <translation>Humidify</translation>
+    </message>
+    <message id="humidity.dehumidify">
+        <source>Dehumidify</source>
+        <translation>Dehumidify</translation>
+    </message>
+    <message id="sounds.type">
+        <source>Sound</source>
+        <translation>Sound</translation>
+    </message>
+    <message id="sounds.volume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="sounds.beep">
+        <source>Beep</source>
+        <translation>Beep</translation>
+    </message>
+    <message id="sounds.click1">
+        <source>Click</source>
+        <translation>Click</translation>
+    </message>
+    <message id="sounds.click2">
+        <source>Click 2</source>
+        <translation>Click 2</translation>
+    </message>
+    <message id="reminders.filter">
+        <source>Filter Usage:</source>
+        <translation>Filter Usage:</translation>
+    </message>
+    <message id="reminders.service">
+        <source>Next Service In:</source>
+        <translation>Next Service In:</translation>
+    </message>
 </context>
 </TS>

@@ -323,5 +323,65 @@
         <source>Down</source>
         <translation>Bajar</translation>
     </message>
+    <message id="zoneMenu.brightness">
+        <source>Screen Brightness</source>
+        <translation>Brillo de pantalla</translation>
+    </message>
+    <message id="zoneMenu.status">
+        <source>Zone Status</source>
+        <translation>Estado de zonas</translation>
+    </message>
+    <message id="zoneMenu.names">
+        <source>Zone Names</source>
+        <translation>Nombres de zonas</translation>
+    </message>
+    <message id="zoneStatus.heading">
+        <source>Current conditions by zone</source>
+        <translation>Condiciones actuales por zona</translation>
+    </message>
+    <message id="zoneStatus.columns">
+        <source>Zone / Temperature / Damper</source>
+        <translation>Zona / Temperatura / Compuerta</translation>
+    </message>
+    <message id="humidity.indoor">
+        <source>Indoor Humidity</source>
+        <translation>Humedad interior</translation>
+    </message>
+    <message id="humidity.humidify">
+        <source>Humidify</source>
+        <translation>Humidificar</translation>
+    </message>
+    <message id="humidity.dehumidify">
+        <source>Dehumidify</source>
+        <translation>Deshumidificar</translation>
+    </message>
+    <message id="sounds.type">
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message id="sounds.volume">
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message id="sounds.beep">
+        <source>Beep</source>
+        <translation>Pitido</translation>
+    </message>
+    <message id="sounds.click1">
+        <source>Click</source>
+        <translation>Clic</translation>
+    </message>
+    <message id="sounds.click2">
+        <source>Click 2</source>
+        <translation>Clic 2</translation>
+    </message>
+    <message id="reminders.filter">
+        <source>Filter Usage:</source>
+        <translation>Uso del filtro:</translation>
+    </message>
+    <message id="reminders.service">
+        <source>Next Service In:</source>
+        <translation>Próximo servicio en:</translation>
+    </message>
 </context>
 </TS>

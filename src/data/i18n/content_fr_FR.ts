@@ -323,5 +323,65 @@
         <source>Down</source>
         <translation>Descendre</translation>
     </message>
+    <message id="zoneMenu.brightness">
+        <source>Screen Brightness</source>
+        <translation>Luminosité de l'écran</translation>
+    </message>
+    <message id="zoneMenu.status">
+        <source>Zone Status</source>
+        <translation>État des zones</translation>
+    </message>
+    <message id="zoneMenu.names">
+        <source>Zone Names</source>
+        <translation>Noms des zones</translation>
+    </message>
+    <message id="zoneStatus.heading">
+        <source>Current conditions by zone</source>
+        <translation>Conditions actuelles par zone</translation>
+    </message>
+    <message id="zoneStatus.columns">
+        <source>Zone / Temperature / Damper</source>
+        <translation>Zone / Température / Registre</translation>
+    </message>
+    <message id="humidity.indoor">
+        <source>Indoor Humidity</source>
+        <translation>Humidité intérieure</translation>
+    </message>
+    <message id="humidity.humidify">
+        <source>Humidify</source>
+        <translation>Humidifier</translation>
+    </message>
+    <message id="humidity.dehumidify">
+        <source>Dehumidify</source>
+        <translation>Déshumidifier</translation>
+    </message>
+    <message id="sounds.type">
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message id="sounds.volume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="sounds.beep">
+        <source>Beep</source>
+        <translation>Bip</translation>
+    </message>
+    <message id="sounds.click1">
+        <source>Click</source>
+        <translation>Clic</translation>
+    </message>
+    <message id="sounds.click2">
+        <source>Click 2</source>
+        <translation>Clic 2</translation>
+    </message>
+    <message id="reminders.filter">
+        <source>Filter Usage:</source>
+        <translation>Utilisation du filtre :</translation>
+    </message>
+    <message id="reminders.service">
+        <source>Next Service In:</source>
+        <translation>Prochain entretien dans :</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,42 @@
+#include "views/setup/tqvaboutview.h"
+
+#include "data/model.h"
+#include "data/tqvsystemdata.h"
+#include "mytarselsettings.h"
+
+namespace views {
+
+std::optional<QString> TQVAboutView::s_versionLabel;
+
+TQVAboutView::TQVAboutView(QObject *parent) : TQVView(parent)
+{
+    setTitle(QStringLiteral("About"));
+}
+
+QString TQVAboutView::applicationVersionLabel()
+{
+    return s_versionLabel.value_or(QString::fromUtf8(MyTarselSettings::VersionLabel));
+}
+
+void TQVAboutView::setApplicationVersionLabel(const std::optional<QString> &label)
+{
+    s_versionLabel = label;
+}
+
+AnalyticsViewData TQVAboutView::getAnalyticsData() const
+{
+    return AnalyticsViewData(QStringLiteral("About"));
+}
+
+void TQVAboutView::update()
+{
+    TQVView::update();
+    m_copyrightLabel = Model::text(QStringLiteral("about2"));
+    const TQVSystemDataPtr system = Model::systemData;
+    m_versionLabel = QStringLiteral("My Tarsel Application v") + applicationVersionLabel() + QLatin1Char('\n')
+            + QLatin1Char('"') + (system ? system->name() : QString()) + QLatin1Char('"')
+            + QStringLiteral(" Tarsel Thermostat Application v ") + (system ? system->firmware() : QString());
+    emit displayChanged();
+}
+
+} // namespace views

@@ -1,0 +1,53 @@
+#include "views/zones/rowlistmodel.h"
+
+namespace views {
+
+RowListModel::RowListModel(const QList<QByteArray> &roles, QObject *parent)
+    : QAbstractListModel(parent), m_roles(roles)
+{
+}
+
+void RowListModel::setRows(const QList<QVariantMap> &rows)
+{
+    const bool countMoved = rows.size() != m_rows.size();
+    beginResetModel();
+    m_rows = rows;
+    endResetModel();
+    if (countMoved)
+        emit countChanged();
+}
+
+QVariant RowListModel::value(int row, const QByteArray &role) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return {};
+    return m_rows.at(row).value(QString::fromLatin1(role));
+}
+
+QVariantMap RowListModel::get(int row) const
+{
+    return row < 0 || row >= m_rows.size() ? QVariantMap() : m_rows.at(row);
+}
+
+int RowListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant RowListModel::data(const QModelIndex &index, int role) const
+{
+    const int column = role - Qt::UserRole - 1;
+    if (!index.isValid() || column < 0 || column >= m_roles.size())
+        return {};
+    return value(index.row(), m_roles.at(column));
+}
+
+QHash<int, QByteArray> RowListModel::roleNames() const
+{
+    QHash<int, QByteArray> names;
+    for (int i = 0; i < m_roles.size(); ++i)
+        names.insert(Qt::UserRole + 1 + i, m_roles.at(i));
+    return names;
+}
+
+} // namespace views
