@@ -153,7 +153,11 @@ private slots:
                                + (message.type.isEmpty() ? QStringLiteral("empty") : message.type)
                                + u')');
         }
-        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(missing.join(QStringLiteral(", "))
+                            + QStringLiteral("\nA vanished text is one no source marks: mark it again, or drop it with"
+                                             " cmake -DLUPDATE=<lupdate> -DNO_OBSOLETE=ON -P "
+                                             "src/data/i18n/update-translations.cmake")));
     }
 
     // The translator sees what a text is and where it stands.
