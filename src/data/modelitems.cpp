@@ -126,6 +126,65 @@ QString Model::getLocalItem(const QString &key)
     return LocalStore::instance()->item(key);
 }
 
+namespace {
+
+// The bundle's ids that reach Model::text from data or from several screens,
+// marked once here with their English text and a note for the translators
+// (lupdate reads them; see src/data/i18n). A call with a literal id marks it
+// in place: Model::text(QT_TRID_NOOP("id")) after the same two comments.
+[[maybe_unused]] const char *const DATA_TEXT_IDS[] = {
+    // The codes of the system document's mode and fan mode (getModeLocalized,
+    // TQVSystemData::getLocalizedZoneActivityFan) and the home screen's fan text.
+    //: A system mode: heating and cooling are off; also the fan mode "off"
+    //% "Off"
+    QT_TRID_NOOP("off"),
+    //: A system mode: the system heats
+    //% "Heat"
+    QT_TRID_NOOP("heat"),
+    //: A system mode: the system cools
+    //% "Cool"
+    QT_TRID_NOOP("cool"),
+    //: A system mode: the system heats or cools as needed; also the fan mode that runs the fan only with them
+    //% "Auto"
+    QT_TRID_NOOP("auto"),
+    //: A system mode: heating by the backup heat alone
+    //% "Emergency heat"
+    QT_TRID_NOOP("eheat"),
+    //: The fan mode shown on the home screen when the fan runs all the time, at any speed
+    //% "On"
+    QT_TRID_NOOP("on"),
+    //: A fan speed
+    //% "Low"
+    QT_TRID_NOOP("low"),
+    //: A fan speed
+    //% "Medium"
+    QT_TRID_NOOP("med"),
+    //: A fan speed
+    //% "High"
+    QT_TRID_NOOP("high"),
+    // Texts that screens look up by id where no call marks them.
+    //: Copyright line of the About screen
+    //% "© My Tarsel. All rights reserved."
+    QT_TRID_NOOP("about2"),
+    //: Title of the button that shows when the thermostat last reported and reloads its data
+    //% "Last updated"
+    QT_TRID_NOOP("statusTimestampLabel"),
+    //: Zone status: the temperature of the air leaving the unit; {0} is the reading with its units
+    //% "Leaving air: {0}"
+    QT_TRID_NOOP("zoneStatus.lat.format"),
+    //: Units written after a temperature in Fahrenheit
+    //% "°F"
+    QT_TRID_NOOP("temperatureUnitsTitleUnitsF"),
+    //: Units written after a temperature in Celsius
+    //% "°C"
+    QT_TRID_NOOP("temperatureUnitsTitleUnitsC"),
+    //: Stands for a number that is not known
+    //% "--"
+    QT_TRID_NOOP("blankNumber"),
+};
+
+} // namespace
+
 QString Model::text(const QString &key)
 {
     const QByteArray id = key.toUtf8();
@@ -140,12 +199,22 @@ QString Model::getModeLocalized(const QString &key)
 QString Model::getLocalizedActivity(const QString &period)
 {
     static const QHash<QString, QString> keys = {
-        { QStringLiteral("1"), QStringLiteral("wake") },
-        { QStringLiteral("2"), QStringLiteral("day") },
-        { QStringLiteral("3"), QStringLiteral("eve") },
-        { QStringLiteral("4"), QStringLiteral("sleep") },
+        //: A period of the schedule, upper-cased on the home screen: from waking up
+        //% "Wake"
+        { QStringLiteral("1"), QStringLiteral(QT_TRID_NOOP("wake")) },
+        //: A period of the schedule, upper-cased on the home screen: the day, usually away
+        //% "Day"
+        { QStringLiteral("2"), QStringLiteral(QT_TRID_NOOP("day")) },
+        //: A period of the schedule, upper-cased on the home screen: the evening at home
+        //% "Evening"
+        { QStringLiteral("3"), QStringLiteral(QT_TRID_NOOP("eve")) },
+        //: A period of the schedule, upper-cased on the home screen: the night
+        //% "Sleep"
+        { QStringLiteral("4"), QStringLiteral(QT_TRID_NOOP("sleep")) },
     };
-    return text(keys.value(period, QStringLiteral("activityUnknown")));
+    //: Upper-cased on the home screen when the schedule runs but its current period is not known
+    //% "Schedule"
+    return text(keys.value(period, QStringLiteral(QT_TRID_NOOP("activityUnknown"))));
 }
 
 QString Model::getCurrentDay()

@@ -138,7 +138,9 @@ void StackScreen::openErrorPopup(const QString &messageKey, PopupOwner owner)
     auto *popup = new AlertPopupContainer;
     MySolvanePopupManager::openPopup(popup, popupOwner, true);
     popup->setTitleLabelText(Model::text(messageKey));
-    popup->setCloseButtonLabel(Model::text(QStringLiteral("ok")));
+    //: The button that closes a message
+    //% "OK"
+    popup->setCloseButtonLabel(Model::text(QT_TRID_NOOP("ok")));
 }
 
 } // namespace views

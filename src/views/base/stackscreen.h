@@ -154,7 +154,9 @@ protected:
     enum class PopupOwner { StackContainer, Screen };
     // Opens the modal message pop-up of the bundle key messageKey with the
     // button "ok". Nothing once the screen has left the stack.
-    void openErrorPopup(const QString &messageKey = QStringLiteral("error2"),
+    //: Message after a request that failed or that the service refused
+    //% "The service could not be reached or refused the request. Please try again."
+    void openErrorPopup(const QString &messageKey = QStringLiteral(QT_TRID_NOOP("error2")),
                         PopupOwner owner = PopupOwner::StackContainer);
 
 private:

@@ -12,8 +12,10 @@ TQVModalView::TQVModalView(QObject *parent) : TQVView(parent)
 void TQVModalView::init()
 {
     TQVView::init();
-    setBackButtonLabel(Model::text(QStringLiteral("cancel")).toUpper());
-    setDoneButtonLabel(Model::text(QStringLiteral("done")).toUpper());
+    //: Upper-cased on the button that leaves an editing screen, putting back what was changed on it
+    //% "Cancel"
+    setBackButtonLabel(Model::text(QT_TRID_NOOP("cancel")).toUpper());
+    setDoneButtonLabel(Model::text(QT_TRID_NOOP("done")).toUpper());
     initRestorePoint();
 }
 

@@ -6,8 +6,12 @@ namespace views {
 
 TQVView::TQVView(QObject *parent) : StackScreen(parent)
 {
-    m_backButtonLabel = Model::text(QStringLiteral("back")).toUpper();
-    m_doneButtonLabel = Model::text(QStringLiteral("done")).toUpper();
+    //: Upper-cased on the button that goes back one screen
+    //% "Back"
+    m_backButtonLabel = Model::text(QT_TRID_NOOP("back")).toUpper();
+    //: Upper-cased on the button that ends a screen, keeping what was changed on it
+    //% "Done"
+    m_doneButtonLabel = Model::text(QT_TRID_NOOP("done")).toUpper();
 }
 
 TQVView::~TQVView() = default;

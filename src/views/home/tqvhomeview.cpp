@@ -156,7 +156,7 @@ void TQVHomeView::syncDataErrorHandler()
     const QString pending = m_nextAction;
     setActiveState();
     handleNextAction();
-    openErrorPopup(QStringLiteral("error2"));
+    openErrorPopup(QStringLiteral(QT_TRID_NOOP("error2")));
     // A write the service keeps refusing must not pin the user to this
     // location or system: the chooser asked for opens anyway.
     if (!isLoading() && currentState() != STATE_TARGET_SELECTION) {
@@ -180,7 +180,7 @@ void TQVHomeView::loadErrorHandler()
     setActiveState();
     handleNextAction();
     update();
-    openErrorPopup(QStringLiteral("error2"));
+    openErrorPopup(QStringLiteral(QT_TRID_NOOP("error2")));
 }
 
 void TQVHomeView::currentStateChangeHandler()
@@ -492,12 +492,15 @@ bool TQVHomeView::updateSetpoints(bool placeholders)
     m_modeButtonEnabled = true;
     m_fanButtonEnabled = true;
     m_modeText = Model::getModeLocalized(mode).toUpper();
+    // The fan texts' English and notes stand with the mode texts beside Model::text.
     const QString fan = system->fan().toLower();
-    const QString fanKey = fan == TQVSystemData::FAN_MODE_OFF ? QStringLiteral("off")
-            : fan == TQVSystemData::FAN_MODE_AUTO           ? QStringLiteral("auto")
-                                                            : QStringLiteral("on");
+    const QString fanKey = fan == TQVSystemData::FAN_MODE_OFF ? QStringLiteral(QT_TRID_NOOP("off"))
+            : fan == TQVSystemData::FAN_MODE_AUTO           ? QStringLiteral(QT_TRID_NOOP("auto"))
+                                                            : QStringLiteral(QT_TRID_NOOP("on"));
     m_fanText = Model::text(fanKey).toUpper();
 
+    // "OFF", "HOLD" and "RESUME" are the screen's own fixed texts, the same
+    // in every language; the activity texts come from the bundle.
     if (mode == TQVSystemData::MODE_OFF) {
         m_activityText = QStringLiteral("OFF");
         m_holdButtonLabel = QStringLiteral("HOLD");
@@ -511,10 +514,14 @@ bool TQVHomeView::updateSetpoints(bool placeholders)
             const QString until = system->getZoneHoldTime(zone);
             const QDateTime time = until.isEmpty() ? QDateTime() : Model::getDateFromMilitaryTime(until);
             if (time.isValid()) {
-                m_activityText = Model::text(QStringLiteral("holduntil1")).toUpper() + QLatin1Char(' ')
+                //: Upper-cased on the home screen before the time a hold of the set points ends
+                //% "Hold until"
+                m_activityText = Model::text(QT_TRID_NOOP("holduntil1")).toUpper() + QLatin1Char(' ')
                         + Model::getFormattedTime(Model::roundTime(time));
             } else {
-                m_activityText = Model::text(QStringLiteral("hold")).toUpper();
+                //: Upper-cased on the home screen while the set points are held without an end time
+                //% "Hold"
+                m_activityText = Model::text(QT_TRID_NOOP("hold")).toUpper();
             }
             m_heatText = system->getZoneHoldHeatSetPoint(zone, units) + DEGREE;
             m_coolText = system->getZoneHoldCoolSetPoint(zone, units) + DEGREE;
@@ -537,6 +544,7 @@ bool TQVHomeView::updateSetpoints(bool placeholders)
         m_heatIconVisible = status->getZoneHeatIcon(zone);
         m_coolIconVisible = status->getZoneCoolIcon(zone);
         m_fanIconVisible = status->getZoneFanIcon(zone);
+        // A fixed text of the screen, the same in every language.
         m_humidityText = status->getHumidity() + QStringLiteral("% Humidity");
     }
     return true;
@@ -589,9 +597,13 @@ bool TQVHomeView::updateBrand(bool placeholders)
 
 void TQVHomeView::updateLocationDropdown()
 {
-    m_currentLocationLabel = formatText(QStringLiteral("locationMenu.locationFormat"),
+    //: Home screen drop-down: the entry that opens the choice of location; {0} is the location's name
+    //% "Location: {0}"
+    m_currentLocationLabel = formatText(QStringLiteral(QT_TRID_NOOP("locationMenu.locationFormat")),
                                         Model::locationName(Model::locationIndex()));
-    m_currentSystemLabel = formatText(QStringLiteral("locationMenu.systemFormat"),
+    //: Home screen drop-down: the entry that opens the choice of system; {0} is the system's name
+    //% "System: {0}"
+    m_currentSystemLabel = formatText(QStringLiteral(QT_TRID_NOOP("locationMenu.systemFormat")),
                                       Model::systemName(Model::locationIndex(), Model::systemIndex()));
     m_currentLocationVisible = Model::locationCount() >= 2;
     m_currentSystemVisible = Model::systemCount(Model::locationIndex()) >= 2;
@@ -624,6 +636,8 @@ void TQVHomeView::updateTargetSelectionList()
     const auto cell = [](const QString &label, int index) {
         return QVariantMap{ { QStringLiteral("label"), label }, { QStringLiteral("index"), index } };
     };
+    // "Select a Location" and "Select a System" are fixed texts of the
+    // screen, the same in every language.
     if (m_targetSelectionMode == TARGET_LOCATIONS) {
         m_locationText.clear();
         m_systemText = QStringLiteral("Select a Location");

@@ -10,21 +10,30 @@ namespace {
 // The message of a failed sign-in: the first rule that holds decides.
 QString sessionErrorKey(const MySolvaneEvent &event)
 {
-    if (event.type() == MySolvaneEvent::SESSION_ERROR)
-        return QStringLiteral("error3");
+    if (event.type() == MySolvaneEvent::SESSION_ERROR) {
+        //: Sign-in message: a field is empty, or the service did not accept the user name and password
+        //% "Please enter your user name and password."
+        return QStringLiteral(QT_TRID_NOOP("error3"));
+    }
     const MySolvaneCallPtr call = event.call();
-    if (!call)
-        return QStringLiteral("error5");
+    if (!call) {
+        //: Sign-in message: it failed before a request could be sent
+        //% "Something went wrong. Please try again."
+        return QStringLiteral(QT_TRID_NOOP("error5"));
+    }
     const int status = call->HTTPStatus();
     if (status >= 400)
-        return QStringLiteral("error2");
+        return QStringLiteral(QT_TRID_NOOP("error2"));
     if (status == 200) {
         const MySolvaneErrorDataPtr error = call->error();
-        if (error && error->message() == QLatin1String("LockedOut"))
-            return QStringLiteral("error4");
-        return QStringLiteral("error3");
+        if (error && error->message() == QLatin1String("LockedOut")) {
+            //: Sign-in message: too many failed attempts locked the account
+            //% "Your account is locked. Please reset your password."
+            return QStringLiteral(QT_TRID_NOOP("error4"));
+        }
+        return QStringLiteral(QT_TRID_NOOP("error3"));
     }
-    return QStringLiteral("error2");
+    return QStringLiteral(QT_TRID_NOOP("error2"));
 }
 
 } // namespace
@@ -166,8 +175,10 @@ void LoginViewScrolling::modelErrorHandler(const MySolvaneEvent &event)
 {
     // Signed out locally: no request goes to the service.
     MySolvaneSession::instance()->setOauthTokenSecret(QString());
-    openErrorPopup(event.type() == MySolvaneEvent::LOCATION_ERROR ? QStringLiteral("error8")
-                                                                  : QStringLiteral("error2"),
+    //: Sign-in message: the account has no location with a thermostat to show
+    //% "None of your locations has a thermostat yet."
+    openErrorPopup(event.type() == MySolvaneEvent::LOCATION_ERROR ? QStringLiteral(QT_TRID_NOOP("error8"))
+                                                                  : QStringLiteral(QT_TRID_NOOP("error2")),
                    PopupOwner::Screen);
     setCurrentState(STATE_DEFAULT);
 }
