@@ -12,8 +12,8 @@ class MySolvanePopupManager;
 //
 //     auto *popup = new AlertPopupContainer;
 //     MySolvanePopupManager::openPopup(popup, owner, true);
-//     popup->setTitleLabelText(Model::text(QStringLiteral("error2")));
-//     popup->setCloseButtonLabel(Model::text(QStringLiteral("ok")));
+//     popup->setTitleLabelText(Model::text(QT_TRID_NOOP("error2")));
+//     popup->setCloseButtonLabel(Model::text(QT_TRID_NOOP("ok")));
 //
 // The manager owns it from openPopup() on and deletes it once it is closed or
 // replaced. Its look (MessagePopup.qml, drawn by PopupLayer.qml) shows the

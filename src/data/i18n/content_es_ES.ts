@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>content</name>
+    <name></name>
     <message id="ok">
         <source>OK</source>
         <extracomment>The button that closes a message</extracomment>
@@ -150,7 +150,9 @@
     </message>
     <message id="blankNumber">
         <source>--</source>
-        <extracomment>Stands for a number that is not known</extracomment>
+        <extracomment>Stands for a number that is not known.
+----------
+Stands for a number that is not known</extracomment>
         <translation>--</translation>
     </message>
     <message id="low">
@@ -170,250 +172,312 @@
     </message>
     <message id="schedule.allDays">
         <source>All Days</source>
+        <extracomment>Schedule menu tile: one program for every day of the week</extracomment>
         <translation>Todos los días</translation>
     </message>
     <message id="schedule.weekdays">
         <source>Weekday / Weekend</source>
+        <extracomment>Schedule menu tile: the weekdays&apos; program against the weekend&apos;s</extracomment>
         <translation>Entre semana / Fin de semana</translation>
     </message>
     <message id="schedule.eachDay">
         <source>Day by Day</source>
+        <extracomment>Schedule menu tile: each day&apos;s program by itself</extracomment>
         <translation>Día por día</translation>
     </message>
     <message id="schedule.start">
         <source>Start</source>
+        <extracomment>Caption over the period rows&apos; start times</extracomment>
         <translation>Inicio</translation>
     </message>
     <message id="schedule.end">
         <source>End</source>
+        <extracomment>Caption over the period rows&apos; end times</extracomment>
         <translation>Fin</translation>
     </message>
     <message id="schedule.period">
         <source>Period</source>
+        <extracomment>Schedule editor choice: step the period being edited</extracomment>
         <translation>Periodo</translation>
     </message>
     <message id="menu.zones">
         <source>Zones</source>
+        <extracomment>Setup menu tile that opens the zone menu</extracomment>
         <translation>Zonas</translation>
     </message>
     <message id="menu.wifi">
         <source>Wi-Fi</source>
+        <extracomment>Setup menu tile of the Wi-Fi settings</extracomment>
         <translation>Wi-Fi</translation>
     </message>
     <message id="menu.schedules">
         <source>Schedules</source>
+        <extracomment>Setup menu tile that opens the schedule menu</extracomment>
         <translation>Horarios</translation>
     </message>
     <message id="menu.humidity">
         <source>Humidity</source>
+        <extracomment>Setup menu tile that opens the humidity settings</extracomment>
         <translation>Humedad</translation>
     </message>
     <message id="menu.service">
         <source>Service</source>
+        <extracomment>Setup menu tile that opens the dealer&apos;s service details</extracomment>
         <translation>Servicio</translation>
     </message>
     <message id="menu.sounds">
         <source>Sounds</source>
+        <extracomment>Setup menu tile that opens the sound settings</extracomment>
         <translation>Sonidos</translation>
     </message>
     <message id="menu.reminders">
         <source>Reminders</source>
+        <extracomment>Setup menu tile that opens the reminders</extracomment>
         <translation>Recordatorios</translation>
     </message>
     <message id="menu.about">
         <source>About</source>
+        <extracomment>Setup menu tile that opens the About screen</extracomment>
         <translation>Acerca de</translation>
     </message>
     <message id="menu.logout">
         <source>Sign Out</source>
+        <extracomment>Setup menu tile that signs the user out</extracomment>
         <translation>Cerrar sesión</translation>
     </message>
     <message id="wifiMenu.changeUrl">
         <source>Service Address</source>
+        <extracomment>Button of the Wi-Fi menu that opens the screen of the service&apos;s address</extracomment>
         <translation>Dirección del servicio</translation>
     </message>
     <message id="wifiApiUrl.title">
         <source>Service Address</source>
+        <extracomment>Title of the screen where the service&apos;s address is set</extracomment>
         <translation>Dirección del servicio</translation>
     </message>
     <message id="wifiApiUrl.domain">
         <source>Host and optional port</source>
+        <extracomment>Label of the input for the service&apos;s host and optional port</extracomment>
         <translation>Servidor y puerto opcional</translation>
     </message>
     <message id="wifiApiUrl.http">
         <source>http://</source>
+        <extracomment>Choice of the unencrypted scheme for the service&apos;s address</extracomment>
         <translation>http://</translation>
     </message>
     <message id="wifiApiUrl.https">
         <source>https://</source>
+        <extracomment>Choice of the encrypted scheme for the service&apos;s address</extracomment>
         <translation>https://</translation>
     </message>
     <message id="wifi.save">
         <source>Save</source>
+        <extracomment>Done button of the service-address screen: stores the address and signs out</extracomment>
         <translation>Guardar</translation>
     </message>
     <message id="home.refreshUpdated">
         <source>Refresh, updated %1</source>
+        <extracomment>Accessible name of the drop-down entry showing the status time (%1); a tap refreshes.</extracomment>
         <translation>Actualizar, actualizado %1</translation>
     </message>
     <message id="home.heatSetPoint">
         <source>Heat set point %1</source>
+        <extracomment>Accessible name of the heat set point tile; %1 is the set point it shows.</extracomment>
         <translation>Temperatura de calefacción %1</translation>
     </message>
     <message id="home.coolSetPoint">
         <source>Cool set point %1</source>
+        <extracomment>Accessible name of the cool set point tile; %1 is the set point it shows.</extracomment>
         <translation>Temperatura de refrigeración %1</translation>
     </message>
     <message id="home.heatingIcon">
         <source>Heating</source>
+        <extracomment>Accessible name of the icon shown while the equipment heats.</extracomment>
         <translation>Calentando</translation>
     </message>
     <message id="home.coolingIcon">
         <source>Cooling</source>
+        <extracomment>Accessible name of the icon shown while the equipment cools.</extracomment>
         <translation>Enfriando</translation>
     </message>
     <message id="home.fanIcon">
         <source>Fan running</source>
+        <extracomment>Accessible name of the icon shown while the fan runs.</extracomment>
         <translation>Ventilador en marcha</translation>
     </message>
     <message id="home.zoneButton">
         <source>Zone %1</source>
+        <extracomment>Accessible name of the zone button; %1 is the zone&apos;s name it shows.</extracomment>
         <translation>Zona %1</translation>
     </message>
     <message id="home.outside">
         <source>OUTSIDE</source>
+        <extracomment>Caption above the outdoor temperature on the home screen.</extracomment>
         <translation>EXTERIOR</translation>
     </message>
     <message id="home.inside">
         <source>INSIDE</source>
+        <extracomment>Caption above the indoor temperature on the home screen.</extracomment>
         <translation>INTERIOR</translation>
     </message>
     <message id="home.fanFormat">
         <source>FAN %1</source>
+        <extracomment>The fan mode on the home screen; %1 is the mode in capitals (AUTO, ON, OFF).</extracomment>
         <translation>VENTILADOR %1</translation>
     </message>
     <message id="home.setup">
         <source>SETUP</source>
+        <extracomment>Home screen button that opens the setup menu.</extracomment>
         <translation>AJUSTES</translation>
     </message>
     <message id="home.mode">
         <source>MODE</source>
+        <extracomment>Home screen button that opens the system mode screen.</extracomment>
         <translation>MODO</translation>
     </message>
     <message id="home.fan">
         <source>FAN</source>
+        <extracomment>Home screen button that opens the fan mode screen.</extracomment>
         <translation>VENTILADOR</translation>
     </message>
     <message id="signin.logo">
         <source>My Tarsel</source>
+        <extracomment>Accessible name of the application&apos;s logo, its name drawn as a wordmark.</extracomment>
         <translation>My Tarsel</translation>
     </message>
     <message id="signin.welcome">
         <source>Welcome home</source>
+        <extracomment>Greeting above the sign-in form.</extracomment>
         <translation>Bienvenido a casa</translation>
     </message>
     <message id="signin.username">
         <source>User name</source>
+        <extracomment>Label of the user name field of the sign-in form.</extracomment>
         <translation>Nombre de usuario</translation>
     </message>
     <message id="signin.usernameExample">
         <source>name@example.com</source>
+        <extracomment>Example shown in the empty user name field.</extracomment>
         <translation>nombre@example.com</translation>
     </message>
     <message id="signin.password">
         <source>Password</source>
+        <extracomment>Label of the password field of the sign-in form.</extracomment>
         <translation>Contraseña</translation>
     </message>
     <message id="signin.remember">
         <source>Remember me</source>
+        <extracomment>The sign-in form&apos;s box that keeps the user name and password for the next start.</extracomment>
         <translation>Recordarme</translation>
     </message>
     <message id="signin.signIn">
         <source>SIGN IN</source>
+        <extracomment>The sign-in form&apos;s main button.</extracomment>
         <translation>INICIAR SESIÓN</translation>
     </message>
     <message id="signin.forgot">
         <source>Forgot your password?</source>
+        <extracomment>Button of the sign-in form that opens the password reset page.</extracomment>
         <translation>¿Olvidó su contraseña?</translation>
     </message>
     <message id="signin.demoHint">
         <source>No thermostat yet? Look around with sample data.</source>
+        <extracomment>Line above the demo button of the sign-in form.</extracomment>
         <translation>¿Aún no tiene termostato? Explore con datos de ejemplo.</translation>
     </message>
     <message id="signin.demo">
         <source>TRY THE DEMO</source>
+        <extracomment>Button of the sign-in form that opens the demo mode.</extracomment>
         <translation>PROBAR LA DEMO</translation>
     </message>
     <message id="busy.loading">
         <source>Loading</source>
+        <extracomment>Accessible name of the busy indicator shown while the service is asked.</extracomment>
         <translation>Cargando</translation>
     </message>
     <message id="stepper.up">
         <source>Up</source>
+        <extracomment>Accessible name of a value stepper&apos;s button that raises the value.</extracomment>
         <translation>Subir</translation>
     </message>
     <message id="stepper.down">
         <source>Down</source>
+        <extracomment>Accessible name of a value stepper&apos;s button that lowers the value.</extracomment>
         <translation>Bajar</translation>
     </message>
     <message id="zoneMenu.brightness">
         <source>Screen Brightness</source>
+        <extracomment>Zone menu tile that opens the screen brightness setting</extracomment>
         <translation>Brillo de pantalla</translation>
     </message>
     <message id="zoneMenu.status">
         <source>Zone Status</source>
+        <extracomment>Zone menu tile that opens the status of every zone</extracomment>
         <translation>Estado de zonas</translation>
     </message>
     <message id="zoneMenu.names">
         <source>Zone Names</source>
+        <extracomment>Zone menu tile that opens the list of zone names to rename</extracomment>
         <translation>Nombres de zonas</translation>
     </message>
     <message id="zoneStatus.heading">
         <source>Current conditions by zone</source>
+        <extracomment>First head of the zone status list</extracomment>
         <translation>Condiciones actuales por zona</translation>
     </message>
     <message id="zoneStatus.columns">
         <source>Zone / Temperature / Damper</source>
+        <extracomment>Second head of the zone status list: what the three columns of each row show</extracomment>
         <translation>Zona / Temperatura / Compuerta</translation>
     </message>
     <message id="humidity.indoor">
         <source>Indoor Humidity</source>
+        <extracomment>Caption of the indoor humidity reading on the humidity screen</extracomment>
         <translation>Humedad interior</translation>
     </message>
     <message id="humidity.humidify">
         <source>Humidify</source>
+        <extracomment>Caption of the humidify set point stepper</extracomment>
         <translation>Humidificar</translation>
     </message>
     <message id="humidity.dehumidify">
         <source>Dehumidify</source>
+        <extracomment>Caption of the dehumidify set point stepper</extracomment>
         <translation>Deshumidificar</translation>
     </message>
     <message id="sounds.type">
         <source>Sound</source>
+        <extracomment>Caption of the sound type choices</extracomment>
         <translation>Sonido</translation>
     </message>
     <message id="sounds.volume">
         <source>Volume</source>
+        <extracomment>Caption of the beep volume choices</extracomment>
         <translation>Volumen</translation>
     </message>
     <message id="sounds.beep">
         <source>Beep</source>
+        <extracomment>Sound type choice: a beep at every touch</extracomment>
         <translation>Pitido</translation>
     </message>
     <message id="sounds.click1">
         <source>Click</source>
+        <extracomment>Sound type choice: the first click sound</extracomment>
         <translation>Clic</translation>
     </message>
     <message id="sounds.click2">
         <source>Click 2</source>
+        <extracomment>Sound type choice: the second click sound</extracomment>
         <translation>Clic 2</translation>
     </message>
     <message id="reminders.filter">
         <source>Filter Usage:</source>
+        <extracomment>Heading of the reminder line with the hours the air filter has run</extracomment>
         <translation>Uso del filtro:</translation>
     </message>
     <message id="reminders.service">
         <source>Next Service In:</source>
+        <extracomment>Heading of the reminder line with the days left to the next service</extracomment>
         <translation>Próximo servicio en:</translation>
     </message>
 </context>

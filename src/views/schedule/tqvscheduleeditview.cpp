@@ -30,10 +30,10 @@ TQVScheduleEditView::TQVScheduleEditView(QObject *parent)
     m_editGroup->setChoices({
             //: Schedule editor choice: step the period being edited
             //% "Period"
-            { EDITOR_BUTTON_PERIOD, Model::text(QStringLiteral("schedule.period")), 0 },
-            { EDITOR_BUTTON_START, Model::text(QStringLiteral("schedule.start")), 1 },
-            { EDITOR_BUTTON_HEAT, Model::text(QStringLiteral("heat")), 2 },
-            { EDITOR_BUTTON_COOL, Model::text(QStringLiteral("cool")), 3 },
+            { EDITOR_BUTTON_PERIOD, Model::text(QT_TRID_NOOP("schedule.period")), 0 },
+            { EDITOR_BUTTON_START, Model::text(QT_TRID_NOOP("schedule.start")), 1 },
+            { EDITOR_BUTTON_HEAT, Model::text(QT_TRID_NOOP("heat")), 2 },
+            { EDITOR_BUTTON_COOL, Model::text(QT_TRID_NOOP("cool")), 3 },
     });
     connectControls();
 }

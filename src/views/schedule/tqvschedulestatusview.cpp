@@ -23,24 +23,24 @@ QString TQVScheduleStatusView::startCaption() const
 {
     //: Caption over the period rows' start times
     //% "Start"
-    return Model::text(QStringLiteral("schedule.start"));
+    return Model::text(QT_TRID_NOOP("schedule.start"));
 }
 
 QString TQVScheduleStatusView::endCaption() const
 {
     //: Caption over the period rows' end times
     //% "End"
-    return Model::text(QStringLiteral("schedule.end"));
+    return Model::text(QT_TRID_NOOP("schedule.end"));
 }
 
 QString TQVScheduleStatusView::heatCaption() const
 {
-    return Model::text(QStringLiteral("heat"));
+    return Model::text(QT_TRID_NOOP("heat"));
 }
 
 QString TQVScheduleStatusView::coolCaption() const
 {
-    return Model::text(QStringLiteral("cool"));
+    return Model::text(QT_TRID_NOOP("cool"));
 }
 
 bool TQVScheduleStatusView::compareArrayValues(const QStringList &list)

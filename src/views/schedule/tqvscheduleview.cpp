@@ -12,15 +12,15 @@ TQVScheduleView::TQVScheduleView(QObject *parent) : TQVView(parent)
             {
                     //: Schedule menu tile: one program for every day of the week
                     //% "All Days"
-                    { ALL_DAYS_BUTTON, Model::text(QStringLiteral("schedule.allDays")),
+                    { ALL_DAYS_BUTTON, Model::text(QT_TRID_NOOP("schedule.allDays")),
                       QStringLiteral("scheduleAllDaysIcon") },
                     //: Schedule menu tile: the weekdays' program against the weekend's
                     //% "Weekday / Weekend"
-                    { WEEKDAYS_BUTTON, Model::text(QStringLiteral("schedule.weekdays")),
+                    { WEEKDAYS_BUTTON, Model::text(QT_TRID_NOOP("schedule.weekdays")),
                       QStringLiteral("scheduleWeekdaysIcon") },
                     //: Schedule menu tile: each day's program by itself
                     //% "Day by Day"
-                    { EACH_DAY_BUTTON, Model::text(QStringLiteral("schedule.eachDay")),
+                    { EACH_DAY_BUTTON, Model::text(QT_TRID_NOOP("schedule.eachDay")),
                       QStringLiteral("scheduleEachDayIcon") },
             },
             this);

@@ -31,7 +31,7 @@ AnalyticsViewData TQVAboutView::getAnalyticsData() const
 void TQVAboutView::update()
 {
     TQVView::update();
-    m_copyrightLabel = Model::text(QStringLiteral("about2"));
+    m_copyrightLabel = Model::text(QT_TRID_NOOP("about2"));
     const TQVSystemDataPtr system = Model::systemData;
     m_versionLabel = QStringLiteral("My Tarsel Application v") + applicationVersionLabel() + QLatin1Char('\n')
             + QLatin1Char('"') + (system ? system->name() : QString()) + QLatin1Char('"')

@@ -17,39 +17,39 @@ QList<MenuTileModel::Tile> menuTiles()
     return {
         //: Setup menu tile that opens the zone menu
         //% "Zones"
-        { Menu::ZONE_BUTTON, Model::text(QStringLiteral("menu.zones")), Menu::ZONE_MENU_VIEW,
+        { Menu::ZONE_BUTTON, Model::text(QT_TRID_NOOP("menu.zones")), Menu::ZONE_MENU_VIEW,
           QStringLiteral("screenIcon1") },
         //: Setup menu tile of the Wi-Fi settings
         //% "Wi-Fi"
-        { Menu::WIFI_BUTTON, Model::text(QStringLiteral("menu.wifi")), QString(), QStringLiteral("wifiIcon1"),
+        { Menu::WIFI_BUTTON, Model::text(QT_TRID_NOOP("menu.wifi")), QString(), QStringLiteral("wifiIcon1"),
           true, true },
         //: Setup menu tile that opens the schedule menu
         //% "Schedules"
-        { Menu::SCHEDULES_BUTTON, Model::text(QStringLiteral("menu.schedules")), Menu::SCHEDULE_VIEW,
+        { Menu::SCHEDULES_BUTTON, Model::text(QT_TRID_NOOP("menu.schedules")), Menu::SCHEDULE_VIEW,
           QStringLiteral("scheduleIcon1") },
         //: Setup menu tile that opens the humidity settings
         //% "Humidity"
-        { Menu::HUMIDITY_BUTTON, Model::text(QStringLiteral("menu.humidity")), Menu::HUMIDITY_VIEW,
+        { Menu::HUMIDITY_BUTTON, Model::text(QT_TRID_NOOP("menu.humidity")), Menu::HUMIDITY_VIEW,
           QStringLiteral("humidityIcon1") },
         //: Setup menu tile that opens the dealer's service details
         //% "Service"
-        { Menu::SERVICE_BUTTON, Model::text(QStringLiteral("menu.service")), Menu::SERVICE_VIEW,
+        { Menu::SERVICE_BUTTON, Model::text(QT_TRID_NOOP("menu.service")), Menu::SERVICE_VIEW,
           QStringLiteral("tqvServiceIcon1") },
         //: Setup menu tile that opens the sound settings
         //% "Sounds"
-        { Menu::SOUND_BUTTON, Model::text(QStringLiteral("menu.sounds")), Menu::SOUNDS_VIEW,
+        { Menu::SOUND_BUTTON, Model::text(QT_TRID_NOOP("menu.sounds")), Menu::SOUNDS_VIEW,
           QStringLiteral("soundsIcon1") },
         //: Setup menu tile that opens the reminders
         //% "Reminders"
-        { Menu::REMINDERS_BUTTON, Model::text(QStringLiteral("menu.reminders")), Menu::REMINDERS_VIEW,
+        { Menu::REMINDERS_BUTTON, Model::text(QT_TRID_NOOP("menu.reminders")), Menu::REMINDERS_VIEW,
           QStringLiteral("noteIcon1") },
         //: Setup menu tile that opens the About screen
         //% "About"
-        { Menu::ABOUT_BUTTON, Model::text(QStringLiteral("menu.about")), Menu::ABOUT_VIEW,
+        { Menu::ABOUT_BUTTON, Model::text(QT_TRID_NOOP("menu.about")), Menu::ABOUT_VIEW,
           QStringLiteral("aboutIcon1") },
         //: Setup menu tile that signs the user out
         //% "Sign Out"
-        { Menu::LOGOUT_BUTTON, Model::text(QStringLiteral("menu.logout")), Menu::LOGOUT_ACTION,
+        { Menu::LOGOUT_BUTTON, Model::text(QT_TRID_NOOP("menu.logout")), Menu::LOGOUT_ACTION,
           QStringLiteral("logoutIcon1") },
     };
 }

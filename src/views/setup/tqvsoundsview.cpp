@@ -10,7 +10,7 @@ TQVSoundsView::TQVSoundsView(QObject *parent)
 {
     setTitle(QStringLiteral("Sounds"));
     m_typeGroup->setChoices({
-            { QStringLiteral("offButton"), Model::text(QStringLiteral("off")), TQVSystemData::SOUND_TYPE_OFF },
+            { QStringLiteral("offButton"), Model::text(QT_TRID_NOOP("off")), TQVSystemData::SOUND_TYPE_OFF },
             //% "Beep"
             //: Sound type choice: a beep at every touch
             { QStringLiteral("beepButton"), Model::text(QT_TRID_NOOP("sounds.beep")), TQVSystemData::SOUND_TYPE_BEEP },
@@ -24,9 +24,9 @@ TQVSoundsView::TQVSoundsView(QObject *parent)
               TQVSystemData::SOUND_TYPE_CLICK2 },
     });
     m_volumeGroup->setChoices({
-            { QStringLiteral("lowButton"), Model::text(QStringLiteral("low")), TQVSystemData::SOUND_VOLUME_LOW },
-            { QStringLiteral("medButton"), Model::text(QStringLiteral("med")), TQVSystemData::SOUND_VOLUME_MED },
-            { QStringLiteral("highButton"), Model::text(QStringLiteral("high")), TQVSystemData::SOUND_VOLUME_HIGH },
+            { QStringLiteral("lowButton"), Model::text(QT_TRID_NOOP("low")), TQVSystemData::SOUND_VOLUME_LOW },
+            { QStringLiteral("medButton"), Model::text(QT_TRID_NOOP("med")), TQVSystemData::SOUND_VOLUME_MED },
+            { QStringLiteral("highButton"), Model::text(QT_TRID_NOOP("high")), TQVSystemData::SOUND_VOLUME_HIGH },
     });
     for (RadioGroup *group : { m_typeGroup, m_volumeGroup })
         connect(group, &RadioGroup::change, this, [this, group] { radioGroupChangeHandler(group); });
@@ -54,7 +54,7 @@ AnalyticsViewData TQVSoundsView::getAnalyticsData() const
 void TQVSoundsView::init()
 {
     TQVModalBackView::init();
-    setBackButtonLabel(Model::text(QStringLiteral("back")).toUpper());
+    setBackButtonLabel(Model::text(QT_TRID_NOOP("back")).toUpper());
 }
 
 void TQVSoundsView::update()

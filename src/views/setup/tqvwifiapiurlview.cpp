@@ -20,17 +20,17 @@ TQVWifiApiUrlView::TQVWifiApiUrlView(QObject *parent)
 {
     //: Title of the screen where the service's address is set
     //% "Service Address"
-    setTitle(Model::text(QStringLiteral("wifiApiUrl.title")));
+    setTitle(Model::text(QT_TRID_NOOP("wifiApiUrl.title")));
     //: Label of the input for the service's host and optional port
     //% "Host and optional port"
-    m_domainLabel = Model::text(QStringLiteral("wifiApiUrl.domain"));
+    m_domainLabel = Model::text(QT_TRID_NOOP("wifiApiUrl.domain"));
     m_protocolGroup->setChoices({
             //: Choice of the unencrypted scheme for the service's address
             //% "http://"
-            { HTTP_BUTTON, Model::text(QStringLiteral("wifiApiUrl.http")), SCHEME_HTTP },
+            { HTTP_BUTTON, Model::text(QT_TRID_NOOP("wifiApiUrl.http")), SCHEME_HTTP },
             //: Choice of the encrypted scheme for the service's address
             //% "https://"
-            { HTTPS_BUTTON, Model::text(QStringLiteral("wifiApiUrl.https")), SCHEME_HTTPS },
+            { HTTPS_BUTTON, Model::text(QT_TRID_NOOP("wifiApiUrl.https")), SCHEME_HTTPS },
     });
 }
 
@@ -52,7 +52,7 @@ void TQVWifiApiUrlView::init()
     TQVModalBackView::init();
     //: Done button of the service-address screen: stores the address and signs out
     //% "Save"
-    setDoneButtonLabel(Model::text(QStringLiteral("wifi.save")));
+    setDoneButtonLabel(Model::text(QT_TRID_NOOP("wifi.save")));
 }
 
 void TQVWifiApiUrlView::update()

@@ -9,7 +9,7 @@ TQVWifiMenuView::TQVWifiMenuView(QObject *parent) : TQVView(parent)
     setTitle(QStringLiteral("Wifi Setup"));
     //: Button of the Wi-Fi menu that opens the screen of the service's address
     //% "Service Address"
-    m_changeUrlButtonLabel = Model::text(QStringLiteral("wifiMenu.changeUrl"));
+    m_changeUrlButtonLabel = Model::text(QT_TRID_NOOP("wifiMenu.changeUrl"));
 }
 
 AnalyticsViewData TQVWifiMenuView::getAnalyticsData() const

@@ -61,7 +61,7 @@ void TQVZoneStatusView::init()
     m_zoneRows->setRows(rows);
 
     // The placeholder is replaced as text: a reading holds no "%1" to misread.
-    QString line = Model::text(QStringLiteral("zoneStatus.lat.format"));
+    QString line = Model::text(QT_TRID_NOOP("zoneStatus.lat.format"));
     line.replace(QStringLiteral("{0}"), getLatDisplay(status ? status->lat() : QString(), units));
     if (line != m_latText) {
         m_latText = line;
@@ -76,7 +76,7 @@ QString TQVZoneStatusView::getLatDisplay(const QString &lat, const QString &unit
                                                  : QStringLiteral("temperatureUnitsTitleUnitsC"));
     const double value = XmlValueParsing::readLeadingDecimal(lat);
     if (!std::isfinite(value))
-        return Model::text(QStringLiteral("blankNumber")) + title;
+        return Model::text(QT_TRID_NOOP("blankNumber")) + title;
     // + 0.0 turns -0 into 0.
     if (fahrenheit)
         return QString::number(value + 0.0, 'f', QLocale::FloatingPointShortest) + title;
