@@ -1,4 +1,5 @@
 #include "views/home/tqvhomeview.h"
+#include "views/home/tqvsetpointview.h"
 
 #include "views/base/screennavigator.h"
 
@@ -20,15 +21,6 @@ namespace {
 
 const QString DEGREE = QStringLiteral("\u00B0");
 const QString DASHES = QStringLiteral("--");
-
-// A set point text of the schedule as a number; NaN when it is none, so the
-// record's setters leave the value alone.
-double setPointValue(const QString &text)
-{
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok ? value : std::nan("");
-}
 
 bool readsAsNumber(const QString &text)
 {
@@ -217,11 +209,11 @@ void TQVHomeView::holdClickHandler()
         setViewHasChanges(true);
         system->setZoneHold(zone, TQVSystemData::HOLD_ON);
         system->setZoneHoldTime(zone, QString());
+        // The period's set points, as the set point screen starts a hold.
+        const auto [heat, cool] = TQVSetpointView::startingHoldSetPoints(*system, zone, day, period);
         // Heat first: the cool setter's deadband rule has the last word.
-        system->setZoneHoldHeatSetPoint(
-                zone, setPointValue(system->getZoneDayActivityHeatSetPoint(zone, day, period)));
-        system->setZoneHoldCoolSetPoint(
-                zone, setPointValue(system->getZoneDayActivityCoolSetPoint(zone, day, period)));
+        system->setZoneHoldHeatSetPoint(zone, heat);
+        system->setZoneHoldCoolSetPoint(zone, cool);
     }
     update();
     syncData();

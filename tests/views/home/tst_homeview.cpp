@@ -516,6 +516,9 @@ private slots:
                 << QVariantMap() << QStringList{ "on", "", "62", "85" } << 1 << "HOLD";
         QTest::newRow("RESUME") << QVariantMap{ { "hold", "on" }, { "otmr", "14:07" } }
                                 << QStringList{ "off", "", "68", "74" } << 1 << "DAY";
+        // Period 3 has no program: a hold starts at 60 and 85, as on the set point screen.
+        QTest::newRow("HOLD, no set points for the period")
+                << QVariantMap{ { "period", "3" } } << QStringList{ "on", "", "60", "85" } << 1 << "HOLD";
         QTest::newRow("HOLD, period unknown") << QVariantMap{ { "period", "0" } }
                                               << QStringList{ "off", "", "68", "74" } << 0 << "SCHEDULE";
         QTest::newRow("HOLD, day unknown") << QVariantMap{ { "day", "0" } }
