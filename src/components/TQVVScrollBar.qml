@@ -10,11 +10,8 @@ T.ScrollBar {
 
     orientation: Qt.Vertical
     policy: T.ScrollBar.AlwaysOn
-    implicitWidth: skin.implicitWidth
+    implicitWidth: implicitBackgroundWidth
     implicitHeight: 120
     contentItem: Item {}
-    background: TQVVScrollBarSkin {
-        id: skin
-        host: bar
-    }
+    background: TQVVScrollBarSkin { host: bar }
 }

@@ -4,7 +4,7 @@ import MyTarsel
 // A flat row of the button's label and a right-pointing arrow, with the
 // highlight of SyncButtonSkin, tinted by the host's base colour everywhere
 // but in the label.
-SkinBase {
+ButtonSkinBase {
     id: root
 
     skinName: "ModeButtonSkin"

@@ -4,7 +4,7 @@ import MyTarsel
 // A scroll bar's arrow button: one picture, its pressed variant while the
 // button is pressed, at 0.9 while it is disabled. Name the skin's table in
 // `skinName`.
-SkinBase {
+ButtonSkinBase {
     id: root
 
     implicitWidth: arrowImage.implicitWidth

@@ -1,23 +1,19 @@
 import QtQuick
 import MyTarsel
 
-// What every skin shares: its table (by `skinName`), its host control and
-// its state. A button host sets the state through Skins.buttonState from its
-// enabled, down, hovered and (where the skin has toggled-on states) checked
-// flags; a skin whose host is not set yet is in its first state. The parts
-// (SkinImage, SkinText, SkinFill) read their looks for the state from the
-// table. A tinted skin multiplies its parts by the host's `baseColor`, if the
-// host has one (white, no change, otherwise).
+// What every skin shares: its table (by `skinName`) and its state, the first
+// of the table's until the skin's host sets another (ButtonSkinBase for a
+// button host). The parts (SkinImage, SkinText, SkinFill) read their looks
+// for the state from the table. A tinted skin multiplies its parts by
+// `baseColor` (white: no change).
 Item {
     id: root
 
     property string skinName
-    property Item host
     readonly property SkinTable look: Skins.table(skinName)
-    readonly property color baseColor: host && host.baseColor !== undefined ? host.baseColor : "white"
+    property color baseColor: "white"
 
-    state: !look ? "" : !host ? look.initialState
-                  : Skins.buttonState(host.enabled, host.down, host.hovered, look.toggles && !!host.checked)
+    state: look ? look.initialState : ""
     opacity: look ? look.opacity(state, "skin") : 1
 
     implicitWidth: look ? look.minimumWidth : 0

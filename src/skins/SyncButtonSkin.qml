@@ -6,7 +6,7 @@ import MyTarsel
 // leaves it) above the button's label. It lights up (white fill, dark blue
 // texts, blue icon) while hovered or pressed, and takes the host's base
 // colour as a tint everywhere but in the label.
-SkinBase {
+ButtonSkinBase {
     id: root
 
     skinName: "SyncButtonSkin"

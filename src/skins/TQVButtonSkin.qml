@@ -4,7 +4,7 @@ import MyTarsel
 // The general picture button: a background picture that changes to its
 // pressed variant while the button is pressed or toggled on, and the label,
 // which drops while it does. At least 21 by 21.
-SkinBase {
+ButtonSkinBase {
     id: root
 
     skinName: "TQVButtonSkin"

@@ -3,7 +3,7 @@ import MyTarsel
 
 // A small picture button with an up arrow and the label: like TQVButtonSkin,
 // and the arrow also drops while the button is pressed. At least 21 by 21.
-SkinBase {
+ButtonSkinBase {
     id: root
 
     skinName: "TQVDisclosureUpButtonSkin"

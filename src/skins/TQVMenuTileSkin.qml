@@ -5,7 +5,7 @@ import MyTarsel
 // the centre, which drops while the tile is pressed. Name the skin's table
 // in `skinName` and the icon part in `iconPart`; TQVMenuButtonSkin and
 // TQVMenuFixedButtonSkin differ in who fills the icon.
-SkinBase {
+ButtonSkinBase {
     id: root
 
     property string iconPart

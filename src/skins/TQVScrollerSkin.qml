@@ -10,6 +10,8 @@ import MyTarsel
 SkinBase {
     id: root
 
+    property Flickable host
+
     skinName: "TQVScrollerSkin"
     state: ""
     readonly property alias verticalScrollBar: verticalScrollBar

@@ -5,7 +5,7 @@ import MyTarsel
 // while the button is pressed, an arrow picture on top and the button's
 // label, at least 21 by 21. Name the skin's table in `skinName`; the six
 // arrow skins differ only in their pictures.
-SkinBase {
+ButtonSkinBase {
     id: root
 
     implicitWidth: Math.max(look.minimumWidth, backgroundImage.implicitWidth, arrowImage.implicitWidth,

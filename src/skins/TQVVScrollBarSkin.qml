@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import MyTarsel
 
 // A vertical scroll bar of four buttons: the up arrow `decrementButton` at
@@ -12,6 +13,8 @@ import MyTarsel
 // thumb is dragged along the track.
 SkinBase {
     id: root
+
+    property T.ScrollBar host
 
     skinName: "TQVVScrollBarSkin"
     state: !look ? "" : !host ? look.initialState : Skins.scrollBarState(host.enabled, host.size)

@@ -3,7 +3,7 @@ import MyTarsel
 
 // The thumb of TQVVScrollBarSkin: a rectangle with the host button's label,
 // the same in every state.
-SkinBase {
+ButtonSkinBase {
     id: root
 
     skinName: "VScrollBarThumbSkin"

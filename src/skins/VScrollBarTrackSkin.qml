@@ -2,7 +2,7 @@ import QtQuick
 import MyTarsel
 
 // The track of TQVVScrollBarSkin: a rectangle, the same in every state.
-SkinBase {
+ButtonSkinBase {
     id: root
 
     skinName: "VScrollBarTrackSkin"

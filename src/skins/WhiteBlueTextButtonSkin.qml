@@ -2,7 +2,7 @@ import QtQuick
 import MyTarsel
 
 // A white rectangle behind a dark blue label, drawn the same in every state.
-SkinBase {
+ButtonSkinBase {
     id: root
 
     skinName: "WhiteBlueTextButtonSkin"

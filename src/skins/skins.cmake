@@ -9,6 +9,7 @@ target_sources(mytarselcore PRIVATE
 )
 list(APPEND MYTARSEL_QML_FILES
     skins/SkinBase.qml
+    skins/ButtonSkinBase.qml
     skins/SkinImage.qml
     skins/SkinText.qml
     skins/SkinFill.qml

@@ -347,7 +347,7 @@ void TestSkinsQml::tintShowsOnPixels()
     QFETCH(QString, skin);
     QFETCH(QString, picturePart);
     QFETCH(bool, tinted);
-    const QByteArray base = tinted ? "property color baseColor: \"#00C000\"" : "";
+    const QByteArray base = tinted ? "palette.base: \"#00C000\"" : "";
     QQuickWindow *window = load("Button { id: host; objectName: \"host\"; x: 20; y: 20; width: 240; height: 64\n"
                                 "  text: \"Label\"; contentItem: Item {}\n" + base + "\n"
                                 "  background: " + skin.toUtf8() + " { objectName: \"skin\"; host: host } }");
