@@ -10,7 +10,8 @@ ButtonSkinBase {
     id: root
 
     skinName: "SyncButtonSkin"
-    implicitWidth: Math.max(look.minimumWidth, iconImage.implicitWidth + textGroup.implicitWidth + 24)
+    implicitWidth: Math.max(look.minimumWidth, iconImage.implicitWidth
+                            + Math.max(titleDisplay.implicitWidth, labelDisplay.implicitWidth) + 24)
     implicitHeight: Math.max(look.minimumHeight, iconImage.implicitHeight + 8, textGroup.implicitHeight + 8)
 
     SkinFill {
@@ -32,6 +33,7 @@ ButtonSkinBase {
         id: textGroup
         objectName: "textGroup"
         x: iconImage.x + iconImage.width + 8
+        width: Math.max(0, root.width - x - 8)
         anchors.verticalCenter: parent.verticalCenter
         opacity: root.partOpacity("textGroup")
 
@@ -39,12 +41,17 @@ ButtonSkinBase {
             id: titleDisplay
             skin: root
             part: "titleDisplay"
+            width: textGroup.width
+            elide: Text.ElideRight
             font.pixelSize: 12
             font.bold: false
         }
         SkinText {
+            id: labelDisplay
             skin: root
             part: "labelDisplay"
+            width: textGroup.width
+            elide: Text.ElideRight
             text: root.host ? root.host.text : ""
         }
     }

@@ -32,7 +32,7 @@ SkinBase {
         anchors.left: parent.left
         anchors.right: verticalScrollBar.left
         anchors.bottom: parent.bottom
-        visible: size < 1
+        visible: size > 0 && size < 1
     }
 
     onHostChanged: {

@@ -20,7 +20,7 @@ SkinBase {
     state: !look ? "" : !host ? look.initialState : Skins.scrollBarState(host.enabled, host.size)
 
     readonly property bool scrolls: state === "normal"
-    readonly property real thumbLength: Math.max(24, Math.min(1, host ? host.size : 1) * track.height)
+    readonly property real thumbLength: Math.min(track.height, Math.max(24, Math.min(1, host ? host.size : 1) * track.height))
 
     implicitWidth: Math.max(decrementButton.implicitWidth, 20)
 
