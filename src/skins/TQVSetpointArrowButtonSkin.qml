@@ -1,66 +1,40 @@
 import QtQuick
-import QtQuick.Controls
 import MyTarsel
 
 // The look of a set-point arrow button: a background picture that changes
 // while the button is pressed, an arrow picture on top and the button's
-// label. Its host button sets the state: "disabled" while not enabled, else
-// "down" while pressed, else "over" while hovered, else "up".
-Item {
-    id: skin
+// label, at least 21 by 21. Name the skin's table in `skinName`; the six
+// arrow skins differ only in their pictures.
+ButtonSkinBase {
+    id: root
 
-    // The host button (an AbstractButton).
-    property Item host
-    // Picture sources: the background, the pressed background and the arrow.
-    property string bkgUp
-    property string bkgDown
-    property string arrow
+    implicitWidth: Math.max(look.minimumWidth, backgroundImage.implicitWidth, arrowImage.implicitWidth,
+                            labelDisplay.implicitWidth)
+    implicitHeight: Math.max(look.minimumHeight, backgroundImage.implicitHeight, arrowImage.implicitHeight,
+                             labelDisplay.implicitHeight)
 
-    implicitWidth: Math.max(21, backgroundImage.implicitWidth, labelDisplay.implicitWidth)
-    implicitHeight: Math.max(21, backgroundImage.implicitHeight, labelDisplay.implicitHeight)
-
-    state: !host ? "up" : !host.enabled ? "disabled" : host.down ? "down" : host.hovered ? "over" : "up"
-
-    DensityImage {
+    SkinImage {
         id: backgroundImage
-        objectName: "backgroundImage"
+        skin: root
+        part: "backgroundImage"
         anchors.fill: parent
-        picture: skin.bkgUp
         fillMode: Image.Stretch
     }
 
-    DensityImage {
+    SkinImage {
         id: arrowImage
-        objectName: "arrowImage"
+        skin: root
+        part: "arrowImage"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.verticalCenter
-        picture: skin.arrow
+        anchors.verticalCenterOffset: offset
     }
 
-    Label {
+    SkinText {
         id: labelDisplay
-        objectName: "labelDisplay"
+        skin: root
+        part: "labelDisplay"
         anchors.centerIn: parent
-        text: skin.host ? skin.host.text : ""
-        textFormat: Text.PlainText
-        color: "white"
-        font.pixelSize: 15
-        font.bold: true
+        text: root.host ? root.host.text : ""
     }
-
-    states: [
-        State { name: "up" },
-        State { name: "over" },
-        State {
-            name: "down"
-            PropertyChanges { target: backgroundImage; picture: skin.bkgDown }
-            PropertyChanges { target: arrowImage; anchors.verticalCenterOffset: 1 }
-        },
-        State {
-            name: "disabled"
-            PropertyChanges { target: skin; opacity: 0.5 }
-            PropertyChanges { target: backgroundImage; opacity: 0.9 }
-            PropertyChanges { target: arrowImage; opacity: 0.9 }
-        }
-    ]
 }

@@ -1,7 +1,3 @@
 import MyTarsel
 
-TQVSetpointArrowButtonSkin {
-    bkgUp: "tqvButton7"
-    bkgDown: "tqvButtonDown7"
-    arrow: "downArrow1"
-}
+TQVSetpointArrowButtonSkin { skinName: "TQVSetpointDownBlueButtonSkin" }

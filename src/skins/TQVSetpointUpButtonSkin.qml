@@ -1,7 +1,3 @@
 import MyTarsel
 
-TQVSetpointArrowButtonSkin {
-    bkgUp: "tqvButton5"
-    bkgDown: "tqvButtonDown5"
-    arrow: "upArrow1"
-}
+TQVSetpointArrowButtonSkin { skinName: "TQVSetpointUpButtonSkin" }

@@ -1,7 +1,3 @@
 import MyTarsel
 
-TQVSetpointArrowButtonSkin {
-    bkgUp: "tqvButton6"
-    bkgDown: "tqvButtonDown6"
-    arrow: "upArrow1"
-}
+TQVSetpointArrowButtonSkin { skinName: "TQVSetpointUpRedButtonSkin" }

@@ -1,0 +1,3 @@
+import MyTarsel
+
+ScrollArrowButtonSkin { skinName: "MediumBlackUpArrowButtonSkin" }

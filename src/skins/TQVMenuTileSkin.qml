@@ -1,0 +1,48 @@
+import QtQuick
+import MyTarsel
+
+// A menu tile: the tile background, the label at the top and an icon below
+// the centre, which drops while the tile is pressed. Name the skin's table
+// in `skinName` and the icon part in `iconPart`; TQVMenuButtonSkin and
+// TQVMenuFixedButtonSkin differ in who fills the icon.
+ButtonSkinBase {
+    id: root
+
+    property string iconPart
+    readonly property alias iconItem: icon
+
+    implicitWidth: Math.max(icon.implicitWidth, labelDisplay.implicitWidth) + 16
+    implicitHeight: labelDisplay.implicitHeight + icon.implicitHeight + 40
+
+    SkinImage {
+        id: backgroundImage
+        skin: root
+        part: "backgroundImage"
+        anchors.fill: parent
+        fillMode: Image.Stretch
+    }
+
+    SkinImage {
+        id: icon
+        skin: root
+        part: root.iconPart
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: offset
+    }
+
+    SkinText {
+        id: labelDisplay
+        skin: root
+        part: "labelDisplay"
+        anchors.top: parent.top
+        anchors.topMargin: 8
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 4
+        anchors.rightMargin: 4
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        text: root.host ? root.host.text : ""
+    }
+}

@@ -1,0 +1,3 @@
+import MyTarsel
+
+TQVSetpointArrowButtonSkin { skinName: "TQVSetpointDownSmallButtonSkin" }
