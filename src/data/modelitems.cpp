@@ -166,9 +166,6 @@ namespace {
     //: Copyright line of the About screen
     //% "© My Tarsel. All rights reserved."
     QT_TRID_NOOP("about2"),
-    //: Title of the button that shows when the thermostat last reported and reloads its data
-    //% "Last updated"
-    QT_TRID_NOOP("statusTimestampLabel"),
     //: Zone status: the temperature of the air leaving the unit; {0} is the reading with its units
     //% "Leaving air: {0}"
     QT_TRID_NOOP("zoneStatus.lat.format"),

@@ -120,7 +120,7 @@
     </message>
     <message id="statusTimestampLabel">
         <source>Last updated</source>
-        <extracomment>Title of the button that shows when the thermostat last reported and reloads its data</extracomment>
+        <extracomment>Title of the status time button, above the time of the last status</extracomment>
         <translation>Dernière mise à jour</translation>
     </message>
     <message id="locationMenu.locationFormat">
