@@ -24,6 +24,9 @@ Item {
     property int buttonWidth: 72
     property int buttonHeight: 56
     property int spacing: 8
+    // False where a stepper panel speaks for the two buttons as one value
+    // control: the buttons then stay out of the accessibility tree.
+    property bool buttonsAccessible: true
 
     readonly property bool temperatureLook: editor !== null && editor.temperatureLook
     readonly property Component upButtonSkin: temperatureLook ? redUpSkin : upSkin
@@ -46,6 +49,7 @@ Item {
         onReleased: root.editor.release()
         onCanceled: root.editor.release()
         Accessible.name: root.upAccessibleName
+        Accessible.ignored: !root.buttonsAccessible
         Accessible.onPressAction: if (enabled) root.editor.stepUp()
         contentItem: Item {}
         background: Loader {
@@ -66,6 +70,7 @@ Item {
         onReleased: root.editor.release()
         onCanceled: root.editor.release()
         Accessible.name: root.downAccessibleName
+        Accessible.ignored: !root.buttonsAccessible
         Accessible.onPressAction: if (enabled) root.editor.stepDown()
         contentItem: Item {}
         background: Loader {

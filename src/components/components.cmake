@@ -30,6 +30,13 @@ list(APPEND MYTARSEL_QML_FILES
     components/SplitDecimalLabel.qml
     components/ValueStepper.qml
     components/ChooserCell.qml
+    components/MenuTile.qml
+    components/RadioChoice.qml
+    components/StepperPanel.qml
+    components/TQVMenuTemplate.qml
+    components/TQVChoiceTemplate.qml
+    components/TQVStepperTemplate.qml
+    components/TQVListTemplate.qml
     skins/ChooserGrid.qml
     skins/TQVSetpointArrowButtonSkin.qml
     skins/TQVSetpointUpButtonSkin.qml

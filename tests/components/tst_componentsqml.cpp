@@ -2,6 +2,7 @@
 #include "components/tqvsetpointeditor.h"
 #include "components/tqvtempsetpointeditor.h"
 #include "managers/mysolvanepopupmanager.h"
+#include "qmltestwindow.h"
 
 #include <QAccessible>
 #include <QQmlComponent>
@@ -61,39 +62,22 @@ private slots:
     void accessibilityPressDoesWhatATapDoes();
 
 private:
-    QQuickWindow *load(const QByteArray &body, const QVariantMap &properties = {});
+    QQuickWindow *load(const QByteArray &body, const QVariantMap &properties = {})
+    {
+        return m_qml->load(body, properties);
+    }
 
-    QQmlEngine *m_engine = nullptr;
-    std::unique_ptr<QObject> m_root;
+    std::unique_ptr<QmlTestWindow> m_qml;
 };
 
 void TestComponentsQml::initTestCase()
 {
-    m_engine = new QQmlEngine(this);
-    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_qml = std::make_unique<QmlTestWindow>();
 }
 
 void TestComponentsQml::cleanup()
 {
-    m_root.reset();
-}
-
-QQuickWindow *TestComponentsQml::load(const QByteArray &body, const QVariantMap &properties)
-{
-    QQmlComponent component(m_engine);
-    component.setData("import QtQuick\nimport QtQuick.Controls\nimport MyTarsel\n"
-                      "Window { id: win; width: 360; height: 640; visible: true\n"
-                      + body + "\n}",
-                      QUrl(QStringLiteral("qrc:/tst_componentsqml/Test.qml")));
-    m_root.reset(component.createWithInitialProperties(properties));
-    if (!m_root) {
-        qWarning() << component.errors();
-        return nullptr;
-    }
-    auto *window = qobject_cast<QQuickWindow *>(m_root.get());
-    if (window && !QTest::qWaitForWindowExposed(window))
-        return nullptr;
-    return window;
+    m_qml->reset();
 }
 
 void TestComponentsQml::temperatureStepperWearsRedAndBlue_data()

@@ -1,0 +1,53 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import MyTarsel
+
+// The frame of a screen of exclusive choices: a scrolling column of radio
+// choices (RadioChoice), one per shown row of `group`, and below them
+// whatever the screen declares inside (an input, a note), in order. The
+// choices call the group's choose(index); the selection stays in C++.
+TQVViewFrame {
+    id: frame
+
+    required property RadioGroup group
+    // The skin the choices wear (the plain look when null).
+    property Component choiceSkin: null
+    // The screen's own items, below the choices.
+    default property alias below: belowColumn.data
+    readonly property real scale: Theme.scaleFor(width, height)
+    readonly property alias flickable: scroller
+
+    Flickable {
+        id: scroller
+        objectName: "choiceScroller"
+        anchors.fill: parent
+        clip: true
+        contentWidth: width
+        contentHeight: column.height + 2 * Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            x: Math.max(Theme.margin, (scroller.width - width) / 2)
+            y: Theme.margin
+            width: Math.min(scroller.width - 2 * Theme.margin, 480 * frame.scale)
+            spacing: Theme.spacing
+
+            Repeater {
+                model: frame.group
+                delegate: RadioChoice {
+                    width: column.width
+                    height: Math.round(Theme.touchTarget * frame.scale)
+                    group: frame.group
+                    skin: frame.choiceSkin
+                }
+            }
+            Column {
+                id: belowColumn
+                objectName: "belowChoices"
+                width: column.width
+                spacing: Theme.spacing
+            }
+        }
+    }
+}

@@ -1,0 +1,87 @@
+#include "qmltestwindow.h"
+
+#include "mytarsel.h"
+#include "views/base/screennavigator.h"
+
+#include <QAccessible>
+#include <QDebug>
+#include <QQmlComponent>
+#include <QTest>
+#include <QUrl>
+
+QmlTestWindow::QmlTestWindow()
+{
+    if (!MyTarsel::instance())
+        m_application = std::make_unique<MyTarsel>(nullptr);
+    m_engine = std::make_unique<QQmlEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
+
+QmlTestWindow::~QmlTestWindow()
+{
+    // The window goes before the engine that made it.
+    reset();
+    m_engine.reset();
+}
+
+void QmlTestWindow::reset()
+{
+    m_root.reset();
+}
+
+QQuickWindow *QmlTestWindow::load(const QByteArray &body, const QVariantMap &properties)
+{
+    reset();
+    QQmlComponent component(m_engine.get());
+    component.setData("import QtQuick\nimport QtQuick.Controls\nimport MyTarsel\n"
+                      "Window { id: win; width: 360; height: 640; visible: true\n"
+                      + body + "\n}",
+                      QUrl(QStringLiteral("qrc:/qmltestwindow/Test.qml")));
+    m_root.reset(component.createWithInitialProperties(properties));
+    if (!m_root) {
+        qWarning() << component.errors();
+        return nullptr;
+    }
+    auto *window = qobject_cast<QQuickWindow *>(m_root.get());
+    if (window && !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    return window;
+}
+
+namespace QmlItems {
+
+QQuickItem *find(QQuickItem *root, const QString &objectName)
+{
+    if (!root)
+        return nullptr;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *item : children) {
+        if (item->objectName() == objectName)
+            return item;
+        if (QQuickItem *found = find(item, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *find(QQuickWindow *window, const QString &objectName)
+{
+    return window ? find(window->contentItem(), objectName) : nullptr;
+}
+
+QPoint centreOf(const QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+bool doAction(QQuickItem *item, const QString &action)
+{
+    QAccessibleInterface *accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    if (!accessible || !accessible->actionInterface()
+        || !accessible->actionInterface()->actionNames().contains(action))
+        return false;
+    accessible->actionInterface()->doAction(action);
+    return true;
+}
+
+} // namespace QmlItems
