@@ -4,6 +4,7 @@
 #include "data/localstore.h"
 #include "data/model.h"
 #include "managers/mysolvanepopupmanager.h"
+#include "net/mysolvanenetwork.h"
 #include "net/mysolvanesession.h"
 #include "pictureresolver.h"
 #include "views/signin/loginviewscrolling.h"
@@ -129,9 +130,40 @@ bool MyTarsel::start(QQmlEngine *engine)
     // sign-in screen is reported too.
     creationCompleteHandler();
     attachWindow(window);
+    connect(window, &QQuickWindow::frameSwapped, this, [this, engine] { prepareSignIn(engine); },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     window->show();
     addedToStageHandler();
     return true;
+}
+
+void MyTarsel::prepareSignIn(QQmlEngine *engine)
+{
+    auto prepare = [this, engine] {
+        if (m_signInPrepared)
+            return;
+        m_signInPrepared = true;
+        MySolvaneNetwork::prepareInBackground();
+        preloadBusyIndicator(engine);
+    };
+    auto *form = m_navigator ? qobject_cast<views::LoginViewScrolling *>(m_navigator->activeView())
+                             : nullptr;
+    if (!form || !form->username().isEmpty() || !form->password().isEmpty()) {
+        prepare();
+        return;
+    }
+    // Nothing typed yet: whoever takes the demo needs none of it.
+    for (auto changed : { &views::LoginViewScrolling::usernameChanged,
+                          &views::LoginViewScrolling::passwordChanged })
+        connect(form, changed, this, prepare, Qt::SingleShotConnection);
+}
+
+void MyTarsel::preloadBusyIndicator(QQmlEngine *engine)
+{
+    if (m_busyIndicator || !engine)
+        return;
+    m_busyIndicator = new QQmlComponent(engine, QUrl(BUSY_INDICATOR_QML),
+                                        QQmlComponent::Asynchronous, this);
 }
 
 void MyTarsel::registerScreens()

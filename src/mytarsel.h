@@ -13,6 +13,7 @@
 
 class QJSEngine;
 class QKeyEvent;
+class QQmlComponent;
 class QQmlEngine;
 
 namespace views {
@@ -58,6 +59,10 @@ public:
     // The narrow sans the style sheet asks for (metric-compatible with Arial Narrow).
     static inline const QString MAIN_QML = QStringLiteral("qrc:/qt/qml/MyTarsel/Main.qml");
     static inline const QString FONT_FAMILY = QStringLiteral("Liberation Sans Narrow");
+    // The busy indicator the sign-in screen shows while it signs in; it
+    // brings the Quick Controls, which the first screen does without.
+    static inline const QString BUSY_INDICATOR_QML =
+            QStringLiteral("qrc:/qt/qml/MyTarsel/components/BusyIndicatorContainer.qml");
 
     // The launch parameters: the command-line options --apiURL, --location
     // and --system; anything else on the command line is left alone.
@@ -90,6 +95,14 @@ public:
     // attachWindow(), the window shown and addedToStageHandler().
     // False when the window could not be made.
     bool start(QQmlEngine *engine);
+    // Readies in the background what the press of sign-in would otherwise
+    // wait for (the TLS set-up and the busy indicator with the Quick Controls),
+    // so that its request leaves at once: start() calls it once the first
+    // frame is drawn; it prepares then when the sign-in form holds a user
+    // name or password, else as soon as one is typed (the demo needs none).
+    void prepareSignIn(QQmlEngine *engine);
+    // Loads the busy indicator, and the Quick Controls with it, in the background.
+    void preloadBusyIndicator(QQmlEngine *engine);
     QQuickWindow *window() const { return m_window; }
     // The window is there: minimum size, device keys, resizes, activation,
     // and the first screen, the sign-in screen with no data.
@@ -155,4 +168,7 @@ private:
     Qt::ApplicationState m_applicationState = Qt::ApplicationInactive;
     bool m_backKeyDown = false;
     MySolvaneListeners m_listeners{this};
+    // Kept, so that what it loaded stays loaded.
+    QPointer<QQmlComponent> m_busyIndicator;
+    bool m_signInPrepared = false;
 };

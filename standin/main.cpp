@@ -14,8 +14,10 @@
 
 // mytarsel-standin [--port N] [--fixtures DIR|FILE] [--cert PEM] [--key PEM]
 //                  [--consumer-key K] [--consumer-secret S]
-//                  [--timestamp-window SECONDS] [--exit-with-stdin]
-// Prints "https://127.0.0.1:PORT" as its first line, then serves.
+//                  [--timestamp-window SECONDS] [--exit-with-stdin] [--base URL]
+// Prints "https://127.0.0.1:PORT" as its first line, then serves. --base names
+// the address clients use when they reach it through a proxy: the base of the
+// signatures it checks and of the links it serves (by default its own).
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -52,7 +54,11 @@ int main(int argc, char *argv[])
             QStringLiteral("seconds"), QStringLiteral("60"));
     const QCommandLineOption exitWithStdin(QStringLiteral("exit-with-stdin"),
                                            QStringLiteral("Quit when standard input closes."));
-    parser.addOptions({ port, fixtures, cert, key, consumerKey, consumerSecret, window, exitWithStdin });
+    const QCommandLineOption publicBase(QStringLiteral("base"),
+                                        QStringLiteral("Address clients use, through a proxy."),
+                                        QStringLiteral("url"));
+    parser.addOptions({ port, fixtures, cert, key, consumerKey, consumerSecret, window, exitWithStdin,
+                        publicBase });
     parser.process(app);
 
     auto fail = [](const QString &message) {
@@ -97,7 +103,7 @@ int main(int argc, char *argv[])
     if (listening == 0)
         return fail(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(portNumber));
     const QString base = QStringLiteral("https://127.0.0.1:%1").arg(listening);
-    server.setBaseUrl(base);
+    server.setBaseUrl(parser.isSet(publicBase) ? parser.value(publicBase) : base);
 
     std::fprintf(stdout, "%s\n", qPrintable(base));
     std::fflush(stdout);

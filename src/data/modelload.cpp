@@ -8,10 +8,12 @@
 #include "data/tqvsystemdata.h"
 #include "data/tqvsystemstatusdata.h"
 #include "events/mysolvanelisten.h"
+#include "net/mysolvanenetwork.h"
 #include "net/mysolvanesession.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QUrl>
 
 Q_LOGGING_CATEGORY(lcModel, "mytarsel.model")
 
@@ -54,6 +56,10 @@ int Model::s_systemIndex = 0;
 int Model::s_zoneIndex = 1;
 
 namespace {
+
+// The loads a system load starts at once: status, indoor- and outdoor-unit
+// configuration, configuration read and indoor-unit status.
+constexpr int COMPANION_LOADS = 5;
 
 std::function<QDateTime()> &modelClock()
 {
@@ -289,6 +295,11 @@ void Model::initData()
     resetRetries();
     loadLocations(MySolvaneSession::apiURL + QStringLiteral("/users/")
                   + MySolvaneSession::instance()->userPathSegment() + QStringLiteral("/locations"));
+    // The system's companions load at once two round trips from here: the
+    // connections they need besides this one open meanwhile, to the only
+    // host known yet.
+    MySolvaneNetwork::warmConnections(MySolvaneNetwork::sharedAccessManager(),
+                                      QUrl(MySolvaneSession::apiURL), COMPANION_LOADS - 1);
 }
 
 void Model::loadLocations(const QString &url)

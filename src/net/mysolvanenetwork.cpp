@@ -5,6 +5,7 @@
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QSslCertificate>
+#include <QThreadPool>
 
 Q_LOGGING_CATEGORY(lcNetwork, "mytarsel.net")
 
@@ -62,6 +63,13 @@ QSslConfiguration sslConfiguration()
     return configuration;
 }
 
+void prepareInBackground()
+{
+    // The configuration is made once, by whichever thread asks first; a
+    // request made meanwhile waits for it.
+    QThreadPool::globalInstance()->start([] { sslConfiguration(); });
+}
+
 QNetworkRequest request(const QUrl &url)
 {
     QNetworkRequest request(url);
@@ -74,6 +82,24 @@ QNetworkRequest request(const QUrl &url)
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     request.setTransferTimeout(IDLE_TIMEOUT_MS);
     return request;
+}
+
+int warmConnections(QNetworkAccessManager *manager, const QUrl &base, int count)
+{
+    if (!manager || count <= 0 || base.scheme() != QLatin1String("https") || base.host().isEmpty())
+        return 0;
+    // Requests offer HTTP/2 (QNetworkRequest::Http2AllowedAttribute is on by
+    // default) and the manager keeps those connections apart from the ones
+    // of requests that do not: offered the same protocols, the connections
+    // opened here are the ones the requests take.
+    QSslConfiguration configuration = sslConfiguration();
+    configuration.setAllowedNextProtocols(
+            { QSslConfiguration::ALPNProtocolHTTP2, QSslConfiguration::NextProtocolHttp1_1 });
+    const auto port = quint16(base.port(443));
+    for (int i = 0; i < count; ++i)
+        manager->connectToHostEncrypted(base.host(), port, configuration);
+    qCDebug(lcNetwork) << "opening" << count << "connections to" << base.host() << port;
+    return count;
 }
 
 } // namespace MySolvaneNetwork

@@ -22,7 +22,19 @@ QNetworkAccessManager *sharedAccessManager();
 // the environment variable MYTARSEL_EXTRA_CA. Verification always stays on.
 QSslConfiguration sslConfiguration();
 
+// Readies, on a thread of the pool, what the first request would otherwise
+// wait for: the TLS library and the configuration of sslConfiguration().
+void prepareInBackground();
+
 // A request to the address with the policy's per-request attributes set.
 QNetworkRequest request(const QUrl &url);
+
+// Opens up to `count` connections (TCP and TLS) to the host and port of an
+// HTTPS base address on the manager, with the policy's TLS configuration, so
+// that the requests to that host which follow find them ready and pay no
+// set-up. Ask while a request to that host keeps its connection busy: an
+// idle connection of the manager counts as ready for all of them. Nothing
+// for another scheme or without a host. Returns how many it asked for.
+int warmConnections(QNetworkAccessManager *manager, const QUrl &base, int count);
 
 } // namespace MySolvaneNetwork

@@ -21,6 +21,11 @@ target_compile_definitions(tst_screenshots PRIVATE
     MYTARSEL_APP_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/app/service"
     MYTARSEL_SCREENSHOT_DIR="${PROJECT_BINARY_DIR}/screenshots")
 
-# The minimal Qt Quick window scripts/benchmark measures the application against.
+# The minimal Qt Quick window scripts/benchmark measures the application
+# against (Qt Quick alone), and the same with a form of Quick Controls, for scale.
 qt_add_executable(mytarsel-minimal-window app/minimalwindow.cpp)
-target_link_libraries(mytarsel-minimal-window PRIVATE Qt6::Gui Qt6::Qml Qt6::Quick Qt6::QuickControls2)
+target_link_libraries(mytarsel-minimal-window PRIVATE Qt6::Gui Qt6::Qml Qt6::Quick)
+qt_add_executable(mytarsel-minimal-controls-window app/minimalwindow.cpp)
+target_compile_definitions(mytarsel-minimal-controls-window PRIVATE MYTARSEL_MINIMAL_CONTROLS)
+target_link_libraries(mytarsel-minimal-controls-window PRIVATE
+    Qt6::Gui Qt6::Qml Qt6::Quick Qt6::QuickControls2)
