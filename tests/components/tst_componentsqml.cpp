@@ -1,4 +1,5 @@
 #include "components/alertpopupcontainer.h"
+#include "components/choosermodel.h"
 #include "components/tqvsetpointeditor.h"
 #include "components/tqvtempsetpointeditor.h"
 #include "managers/mysolvanepopupmanager.h"
@@ -273,24 +274,28 @@ void TestComponentsQml::keysReachOnlyTheModalMessage()
 
 void TestComponentsQml::chooserGridPicksRealCellsOnly()
 {
+    ChooserModel model;
+    model.setItems({ { "Home", 0 }, { "Cabin", 1 }, { "Office", 2 }, { "Lake", 3 } });
     QQuickWindow *window = load(R"(
+        property ChooserModel chooser
         property var picks: []
         ChooserGrid {
             objectName: "grid"
             width: 300
             columnCount: 3
             rowCount: 2
-            items: [{label: "Home", index: 0}, {label: "Cabin", index: 1},
-                    {label: "Office", index: 2}, {label: "Lake", index: 3}]
-            onPicked: (cell) => win.picks = win.picks.concat([cell.index])
-        })");
+            cells: win.chooser
+            onPicked: (row) => win.picks = win.picks.concat([row])
+        })", { { "chooser", QVariant::fromValue<QObject *>(&model) } });
     QVERIFY(window);
     QQuickItem *grid = child(window, "grid");
-    QCOMPARE(grid->property("cells").toList().size(), 6);
+    // The grid gives the model its shape.
+    QCOMPARE(model.columnCount(), 3);
+    QCOMPARE(model.rowCount(), 6);
 
     QList<QQuickItem *> cells;
     for (QQuickItem *item : child(grid, "dataGroup")->childItems()) {
-        if (item->property("modelData").isValid())
+        if (item->property("rightLineVisible").isValid())
             cells.append(item);
     }
     QCOMPARE(cells.size(), 6);
@@ -306,6 +311,7 @@ void TestComponentsQml::chooserGridPicksRealCellsOnly()
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(cells.at(5)));
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(cells.at(3)));
     QCOMPARE(window->property("picks").toList(), QVariantList{ 3 });
+    QCOMPARE(model.valueAt(3), 3);
 }
 
 void TestComponentsQml::splitLabelsShareOneBaseline()
@@ -344,8 +350,11 @@ void TestComponentsQml::splitLabelsShareOneBaseline()
 void TestComponentsQml::accessibilityPressDoesWhatATapDoes()
 {
     TQVSetPointEditor editor;
+    ChooserModel chooser;
+    chooser.setItems({ { "Home", 7 } });
     QQuickWindow *window = load(R"(
         property TQVSetPointEditor editor
+        property ChooserModel chooser
         property var picks: []
         // A screen's own list, given from its layout.
         Component.onCompleted: editor.dataProvider = [{label: "1", value: 1}, {label: "2", value: 2},
@@ -354,12 +363,13 @@ void TestComponentsQml::accessibilityPressDoesWhatATapDoes()
         ChooserGrid {
             objectName: "grid"
             y: 150; width: 300; columnCount: 2; rowCount: 1
-            items: [{label: "Home", index: 7}]
-            onPicked: (cell) => win.picks = win.picks.concat([cell.index])
+            cells: win.chooser
+            onPicked: (row) => win.picks = win.picks.concat([row])
         }
         Item { objectName: "stack"; anchors.fill: parent }
         PopupLayer {})",
-                                { { "editor", QVariant::fromValue<QObject *>(&editor) } });
+                                { { "editor", QVariant::fromValue<QObject *>(&editor) },
+                                  { "chooser", QVariant::fromValue<QObject *>(&chooser) } });
     QVERIFY(window);
 
     QCOMPARE(editor.selectedValue(), QVariant(1));
@@ -374,13 +384,14 @@ void TestComponentsQml::accessibilityPressDoesWhatATapDoes()
 
     QList<QQuickItem *> cells;
     for (QQuickItem *item : child(window, "dataGroup")->childItems()) {
-        if (item->property("modelData").isValid())
+        if (item->property("rightLineVisible").isValid())
             cells.append(item);
     }
     QCOMPARE(cells.size(), 2);
     accessiblePress(cells.at(1));
     QVERIFY(accessiblePress(cells.at(0)));
-    QCOMPARE(window->property("picks").toList(), QVariantList{ 7 });
+    QCOMPARE(window->property("picks").toList(), QVariantList{ 0 });
+    QCOMPARE(chooser.valueAt(0), 7);
 
     auto *popup = new AlertPopupContainer;
     MySolvanePopupManager::openPopup(popup, child(window, "stack"), true);

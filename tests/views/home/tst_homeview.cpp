@@ -1,4 +1,5 @@
 #include "components/alertpopupcontainer.h"
+#include "components/choosermodel.h"
 #include "components/tqvtimer.h"
 #include "data/localstore.h"
 #include "data/model.h"
@@ -8,7 +9,6 @@
 #include "data/tqvsystemstatusdata.h"
 #include "managers/mysolvanepopupmanager.h"
 #include "net/mysolvanesession.h"
-#include "skins/popovertileskin.h"
 #include "mytarsel.h"
 #include "screenlayout.h"
 #include "standinprocess.h"
@@ -61,6 +61,15 @@ public:
 private:
     bool m_active = false;
     int m_interval = 0;
+};
+
+// The screen with its update() in reach: the layout's bindings and the
+// model's signals run it again and again on the same data.
+class UpdatableHomeView : public TQVHomeView
+{
+public:
+    using TQVHomeView::TQVHomeView;
+    void updateAgain() { update(); }
 };
 
 // The fields of the small system and status documents the screen is shown
@@ -179,7 +188,7 @@ class TestHomeView : public QObject
         views::ScreenServices services;
         services.timerFactory = [](QObject *parent) -> TQVTimer * { return new ManualTimer(parent); };
         m_navigator->setServices(services);
-        m_navigator->registerScreen<TQVHomeView>(QStringLiteral("TQVHomeView"), QUrl());
+        m_navigator->registerScreen<UpdatableHomeView>(QStringLiteral("TQVHomeView"), QUrl());
         for (const QString &kind : { TQVHomeView::MENU_VIEW, TQVHomeView::MODE_VIEW, TQVHomeView::FAN_VIEW,
                                      TQVHomeView::SETPOINT_VIEW, QStringLiteral("LoginViewScrolling") })
             m_navigator->registerScreen<views::TQVView>(kind, QUrl());
@@ -775,11 +784,12 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(home, entry.constData()));
         QCOMPARE(home->currentState(), "targetSelection");
         QCOMPARE(home->targetSelectionMode(), mode);
+        ChooserModel *chooser = home->targetList();
         QStringList shownLabels;
         QVariantList shownIndices;
-        for (const QVariant &cell : home->targetCells()) {
-            shownLabels.append(cell.toMap().value("label").toString());
-            shownIndices.append(cell.toMap().value("index"));
+        for (const ChooserModel::Item &cell : chooser->items()) {
+            shownLabels.append(cell.label);
+            shownIndices.append(cell.value);
         }
         QCOMPARE(shownLabels, labels);
         QCOMPARE(shownIndices, indices);
@@ -787,15 +797,27 @@ private slots:
         QCOMPARE(home->systemText(), systemText);
 
         // The grid pads the cells to whole rows and a page; the real ones keep their places.
-        PopoverTileSkin skin;
-        skin.setColumnCount(2);
-        skin.setRowCount(3);
-        skin.setItems(home->targetCells());
-        skin.decorateItems();
-        QCOMPARE(skin.cells().size(), 6);
-        QCOMPARE(skin.cellAt(0).value("label").toString(), labels.first());
-        QVERIFY(!skin.cellAt(5).value("enabled", true).toBool());
-        home->targetListClicked(skin.cellAt(5)); // a blank cell picks nothing
+        chooser->setColumnCount(2);
+        chooser->setPageRowCount(3);
+        QCOMPARE(chooser->rowCount(), 6);
+        QCOMPARE(chooser->value(0, "label").toString(), labels.first());
+        QCOMPARE(chooser->value(0, "value"), indices.first());
+        QVERIFY(!chooser->value(5, "enabled").toBool());
+
+        // Another update of the screen with the same data moves no row.
+        QSignalSpy reset(chooser, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(chooser, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(chooser, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changed(chooser, &QAbstractItemModel::dataChanged);
+        QSignalSpy display(home, &TQVHomeView::displayChanged);
+        static_cast<UpdatableHomeView *>(home)->updateAgain();
+        static_cast<UpdatableHomeView *>(home)->updateAgain();
+        QCOMPARE(display.count(), 2);
+        QCOMPARE(reset.count() + inserted.count() + removed.count() + changed.count(), 0);
+
+        home->targetListClicked(5); // a blank cell picks nothing
+        home->targetListClicked(-1);
+        home->targetListClicked(6);
         QCOMPARE(home->currentState(), "targetSelection");
     }
 
@@ -804,12 +826,12 @@ private slots:
         loadFixture({ { "cfgzoning", "on" }, { "zonesused", "3" } });
         TQVHomeView *home = show();
         home->zoneClicked();
-        home->targetListClicked(QVariantMap{ { "label", "Den" }, { "index", 3 } });
+        home->targetListClicked(2); // "Den", zone 3
         QCOMPARE(Model::zoneIndex(), 3);
         QCOMPARE(home->currentState(), "default");
         QCOMPARE(home->zoneButtonLabel(), "Den");
         QCOMPARE(home->iatText(), "65");
-        QVERIFY(home->targetCells().isEmpty());
+        QVERIFY(home->targetList()->items().isEmpty());
     }
 
     void zoneButtonClosesAnotherChooser()
@@ -842,7 +864,7 @@ private slots:
         home->headerClicked();
         home->currentLocationClicked();
         QSignalSpy complete(Model::instance(), &Model::complete);
-        home->targetListClicked(QVariantMap{ { "label", "x" }, { "index", index } });
+        home->targetListClicked(index);
         QCOMPARE(complete.size(), loads);
         QCOMPARE(Model::locationIndex(), index);
         QCOMPARE(home->currentState(), "default");
@@ -906,8 +928,7 @@ private slots:
 
         tap(item("zoneButton"));
         QTRY_VERIFY(item("targetList"));
-        const QVariantList cells = item("targetList")->property("cells").toList();
-        QCOMPARE(cells.size(), 6); // three zones and the padding of a 2 by 3 page
+        QCOMPARE(home->targetList()->rowCount(), 6); // three zones and the padding of a 2 by 3 page
         QQuickItem *grid = item("dataGroup");
         QVERIFY(grid);
         QTRY_COMPARE(grid->childItems().size(), 7); // the cells and the repeater
@@ -1083,7 +1104,7 @@ private slots:
         home->headerClicked();
         home->currentSystemClicked();
         QVERIFY(m_standin->failNext("GET", "/systems/SYSB", 4, 500));
-        home->targetListClicked(QVariantMap{ { "label", "Downstairs" }, { "index", 1 } });
+        home->targetListClicked(1); // "Downstairs"
         QVERIFY(home->isLoading());
         QVERIFY(waitUntilNotLoading(home));
         QCOMPARE(home->currentState(), "default");
@@ -1097,7 +1118,7 @@ private slots:
         TQVHomeView *home = show();
         home->headerClicked();
         home->currentLocationClicked();
-        home->targetListClicked(QVariantMap{ { "label", "Cabin" }, { "index", 1 } });
+        home->targetListClicked(1); // "Cabin"
         QVERIFY(waitUntilNotLoading(home));
         QCOMPARE(home->locationText(), "Cabin");
         QCOMPARE(home->systemText(), "Lodge");
@@ -1143,7 +1164,7 @@ private slots:
             QVERIFY(m_standin->failNext("GET", "/systems/SYSB", 4, 500));
             home->headerClicked();
             home->currentSystemClicked();
-            home->targetListClicked(QVariantMap{ { "label", "Downstairs" }, { "index", 1 } });
+            home->targetListClicked(1); // "Downstairs"
             QVERIFY(home->isLoading());
             // What the application's sign-out does.
             m_navigator->popToFirstView();

@@ -172,14 +172,14 @@ private slots:
         menu.creationCompleteHandler();
         QCOMPARE(menu.titleText(), "Schedule");
         QCOMPARE(menu.getAnalyticsData().title(), "Schedule Menu");
-        const ScheduleTileModel *tiles = menu.tiles();
+        const TileModel *tiles = menu.tiles();
         QCOMPARE(tiles->rowCount(), 3);
         QStringList shown;
         for (int row = 0; row < tiles->rowCount(); ++row) {
             const QModelIndex index = tiles->index(row);
-            shown.append(tiles->data(index, ScheduleTileModel::NameRole).toString() + '='
-                         + tiles->data(index, ScheduleTileModel::LabelRole).toString());
-            QVERIFY(!tiles->data(index, ScheduleTileModel::IconRole).toString().isEmpty());
+            shown.append(tiles->data(index, TileModel::NameRole).toString() + '='
+                         + tiles->data(index, TileModel::LabelRole).toString());
+            QVERIFY(!tiles->data(index, TileModel::IconRole).toString().isEmpty());
         }
         QCOMPARE(shown, QStringList({ "allDaysButton=All Days", "weekdaysButton=Weekday / Weekend",
                                       "eachDayButton=Day by Day" }));

@@ -31,10 +31,10 @@ QString fixture(const QString &name)
     return QStringLiteral(MYTARSEL_SOURCE_DIR "/tests/views/setup/data/") + name;
 }
 
-QStringList shownTiles(const MenuTileModel *tiles)
+QStringList shownTiles(const TileModel *tiles)
 {
     QStringList names;
-    for (const MenuTileModel::Tile &tile : tiles->tiles()) {
+    for (const TileModel::Tile &tile : tiles->tiles()) {
         if (tile.shown)
             names << tile.name;
     }
@@ -146,7 +146,7 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(shownTiles(menu->tiles()), shown);
         QCOMPARE(menu->tiles()->tile(TQVMenuView::ZONE_BUTTON)->label, zoneLabel);
-        for (const MenuTileModel::Tile &tile : menu->tiles()->tiles())
+        for (const TileModel::Tile &tile : menu->tiles()->tiles())
             QVERIFY2(!tile.icon.isEmpty() && !tile.label.isEmpty(), qPrintable(tile.name));
     }
 

@@ -87,11 +87,14 @@ private slots:
         ViewFixture::load(DATA, fixture);
         auto *menu = open<TQVZoneMenuView>({ "TQVZoneMenuView" });
         QVERIFY(menu);
-        QCOMPARE(rowTexts(menu->tiles(), { "name" }), tiles);
-        for (int row = 0; row < menu->tiles()->rowCount(); ++row) {
-            QVERIFY(!menu->tiles()->value(row, "label").toString().isEmpty());
-            QVERIFY(!menu->tiles()->value(row, "icon").toString().isEmpty());
+        QStringList shown;
+        for (const TileModel::Tile &tile : menu->tiles()->tiles()) {
+            QVERIFY(!tile.label.isEmpty());
+            QVERIFY(!tile.icon.isEmpty());
+            if (tile.shown)
+                shown << tile.name;
         }
+        QCOMPARE(shown, tiles);
     }
 
     void menuTileOpens_data()
