@@ -247,24 +247,12 @@ class TestHomeView : public QObject
         QTest::addColumn<QVariantMap>("expected");
     }
 
-    static void compareProperties(const QObject *object, const QVariantMap &expected)
-    {
-        for (auto it = expected.begin(); it != expected.end(); ++it) {
-            const QVariant actual = object->property(qPrintable(it.key()));
-            QVERIFY2(actual.isValid(), qPrintable("no property " + it.key()));
-            QVERIFY2(actual == it.value(),
-                     qPrintable(it.key() + ": " + actual.toString() + " instead of " + it.value().toString()));
-        }
-    }
-
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        ScreenTest::initTestCase();
         LocalStore::instance()->preload({ Model::LOCAL_STORAGE_API_URL });
         Model::saveLocalItem(Model::LOCAL_STORAGE_API_URL, QString());
-        Model::initLocale({ QStringLiteral("en-US") });
-        Model::installTranslators();
         Model::setClock([this] { return m_now; });
         m_application = std::make_unique<MyTarsel>(nullptr);
     }
@@ -272,16 +260,8 @@ private slots:
     void init()
     {
         m_now = QDateTime(QDate(2024, 3, 4), QTime(12, 0));
-        Model::lastSync = QDateTime(); // demo mode without a load: nothing expires
-        Model::lastSyncCall.reset();
-        Model::isSyncing = false;
-        Model::systemDataRestorePoint.reset();
-        Model::setSystemHasChanges(false);
-        Model::setLocationIndex(0);
-        Model::setSystemIndex(0);
-        Model::setZoneIndex(1);
-        if (AlertPopupContainer *popup = MySolvanePopupManager::shownPopup())
-            popup->close();
+        // Demo mode without a load: nothing expires.
+        ScreenTest::resetModelState();
     }
 
     void cleanup()
@@ -376,7 +356,7 @@ private slots:
         TQVHomeView *home = show();
         QVERIFY(home);
         QCOMPARE(home->currentState(), "default");
-        compareProperties(home, expected);
+        ScreenTest::compareProperties(home, expected);
     }
 
     void brandLogo_data()
@@ -483,7 +463,7 @@ private slots:
             Model::systemData.reset();
         home->headerClicked(); // any update
         QCOMPARE(home->currentState(), "location");
-        compareProperties(home, expected);
+        ScreenTest::compareProperties(home, expected);
 
         loadFixture({}, 2, 2); // the next load
         home->headerClicked();
@@ -879,26 +859,10 @@ private slots:
     {
         loadFixture({ { "cfgzoning", "on" }, { "zonesused", "3" }, { "brand", "orvik" } }, 2);
         TQVHomeView *home = show();
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml")));
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        std::unique_ptr<QObject> root(component.createWithInitialProperties(
-                { { QStringLiteral("view"), QVariant::fromValue<QObject *>(home) } }));
-        QVERIFY2(root, qPrintable(component.errorString()));
-        QQuickWindow window;
-        window.resize(360, 640);
-        auto *page = qobject_cast<QQuickItem *>(root.get());
-        page->setParentItem(window.contentItem());
-        page->setSize(QSizeF(360, 640));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const auto item = [&](const char *name) { return page->findChild<QQuickItem *>(QLatin1String(name)); };
-        const auto tap = [&](QQuickItem *target) {
-            QVERIFY(target);
-            QTest::mouseClick(&window, Qt::LeftButton, {},
-                              target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-        };
+        ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml")), home);
+        QVERIFY2(layout.isReady(), qPrintable(layout.errorString()));
+        const auto item = [&](const char *name) { return layout.item(QLatin1String(name)); };
+        const auto tap = [&](QQuickItem *target) { QVERIFY(ScreenTest::tap(target)); };
 
         QCOMPARE(item("locationLabel")->property("text").toString(), "Home");
         QCOMPARE(item("heatLabel")->property("text").toString(), "62\u00B0");
@@ -909,9 +873,7 @@ private slots:
         tap(item("holdButton"));
         QCOMPARE(Model::systemData->getZoneHold(1), "on");
         QCOMPARE(item("holdButton")->property("text").toString(), "RESUME");
-        QAccessibleInterface *hold = QAccessible::queryAccessibleInterface(item("holdButton"));
-        QVERIFY(hold && hold->actionInterface());
-        hold->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(ScreenTest::press(item("holdButton")));
         QCOMPARE(Model::systemData->getZoneHold(1), "off");
 
         tap(item("headerGroup"));
@@ -1006,13 +968,8 @@ private slots:
         QVERIFY_TEXTS_EXPOSED(layout.root());
         QVERIFY_NAMES_SHOWN(layout.root());
         QStringList names;
-        std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        for (QAccessibleInterface *node : ScreenTest::accessibleNodes(layout.window()))
             names << node->text(QAccessible::Name);
-            for (int i = 0; i < node->childCount(); ++i)
-                if (QAccessibleInterface *child = node->child(i))
-                    walk(child);
-        };
-        walk(QAccessible::queryAccessibleInterface(layout.window()));
         for (const QString &name : spoken)
             QVERIFY2(names.contains(name), qPrintable(name + " not among " + names.join('|')));
     }

@@ -3,6 +3,7 @@
 #include "data/tqvoduconfigdata.h"
 #include "data/tqvsystemdata.h"
 #include "recordfixtures.h"
+#include "screenlayout.h"
 #include "views/base/screennavigator.h"
 #include "views/base/tqvview.h"
 #include "views/home/tqvfanview.h"
@@ -100,17 +101,12 @@ class TestModeFanViews : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        Model::initLocale({ QStringLiteral("en-US") });
-        Model::installTranslators();
+        ScreenTest::initTestCase();
     }
 
     void init()
     {
-        Model::demoMode = true;
-        Model::systemDataRestorePoint.reset();
-        Model::setSystemHasChanges(false);
-        Model::setZoneIndex(1);
+        ScreenTest::resetModelState();
     }
 
     void cleanup() { m_navigator.reset(); }

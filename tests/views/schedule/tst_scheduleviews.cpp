@@ -1,4 +1,5 @@
 #include "schedulefixture.h"
+#include "screenlayout.h"
 
 #include "views/schedule/scheduledaygroups.h"
 
@@ -37,17 +38,14 @@ class TestScheduleViews : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        Model::initLocale({ QStringLiteral("en-US") });
-        Model::installTranslators();
+        ScreenTest::initTestCase();
         Model::setClock([this] { return m_now; });
     }
 
     void init()
     {
         m_now = QDateTime(QDate(2024, 3, 6), QTime(12, 0)); // a Wednesday
-        Model::demoMode = true;
-        Model::setZoneIndex(1);
+        ScreenTest::resetModelState();
         load();
     }
 
@@ -295,7 +293,7 @@ private slots:
         load(fixture, edits);
         TQVScheduleStatusView *view = showStatus(fields);
         QVERIFY(view);
-        compareProperties(view, expected);
+        ScreenTest::compareProperties(view, expected);
         QCOMPARE(ScheduleFixture::rows(view), rows);
         const bool heatShown = view->heatVisible();
         const bool coolShown = view->coolVisible();

@@ -6,6 +6,7 @@
 #include "../../components/manualtimer.h"
 #include "net/mysolvanesession.h"
 #include "recordfixtures.h"
+#include "screenlayout.h"
 #include "setupstack.h"
 #include "standinprocess.h"
 
@@ -77,17 +78,15 @@ class TestMenuView : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        ScreenTest::initTestCase();
         LocalStore::instance()->preload({ Model::LOCAL_STORAGE_USERNAME, Model::LOCAL_STORAGE_PASSWORD,
                                           Model::LOCAL_STORAGE_REMEMBER, Model::LOCAL_STORAGE_API_URL });
-        Model::initLocale({ QStringLiteral("en-US") });
-        Model::installTranslators();
         m_stack.services.timerFactory = m_clock.factory();
     }
 
     void init()
     {
-        Model::demoMode = true;
+        ScreenTest::resetModelState();
         MySolvaneSession::apiURL = DEAD_ADDRESS;
         loadRecords();
     }
@@ -95,9 +94,7 @@ private slots:
     void cleanup()
     {
         m_stack.reset();
-        Model::demoMode = true;
-        if (AlertPopupContainer *popup = MySolvanePopupManager::shownPopup())
-            popup->close();
+        ScreenTest::resetModelState();
     }
 
     void tiles_data()

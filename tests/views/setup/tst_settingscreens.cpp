@@ -51,18 +51,19 @@ class TestSettingScreens : public QObject
         m_navigator->registerScreen<TQVView>(HOME, QUrl());
         m_navigator->registerScreen<TQVView>(MENU, QUrl());
         m_navigator->registerScreen<T>(QStringLiteral("screen"), QUrl());
-        return qobject_cast<T *>(ViewFixture::openStack(*m_navigator, { HOME, MENU, QStringLiteral("screen") }));
+        return qobject_cast<T *>(ScreenTest::openStack(*m_navigator, { HOME, MENU, QStringLiteral("screen") }));
     }
 
-    QString top() const { return ViewFixture::topKind(*m_navigator); }
+    QString top() const { return ScreenTest::topKind(*m_navigator); }
 
 private slots:
-    void initTestCase() { ViewFixture::initTestCase(); }
+    void initTestCase() { ScreenTest::initTestCase(); }
+    void init() { ScreenTest::resetModelState(); }
 
     void cleanup()
     {
         m_navigator.reset();
-        ViewFixture::closePopup();
+        ScreenTest::resetModelState();
         TQVAboutView::setApplicationVersionLabel(std::nullopt);
     }
 

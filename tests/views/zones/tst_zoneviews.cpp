@@ -52,18 +52,19 @@ class TestZoneViews : public QObject
         m_navigator->registerScreen<TQVZoneNamesView>(TQVZoneMenuView::ZONE_NAMES_VIEW, QUrl());
         m_navigator->registerScreen<TQVBrightnessView>(TQVZoneMenuView::BRIGHTNESS_VIEW, QUrl());
         m_navigator->registerScreen<TQVZoneNameEditView>(TQVZoneNamesView::ZONE_NAME_EDIT_VIEW, QUrl());
-        return qobject_cast<T *>(ViewFixture::openStack(*m_navigator, QStringList{ HOME } + kinds, data));
+        return qobject_cast<T *>(ScreenTest::openStack(*m_navigator, QStringList{ HOME } + kinds, data));
     }
 
-    QString top() const { return ViewFixture::topKind(*m_navigator); }
+    QString top() const { return ScreenTest::topKind(*m_navigator); }
 
 private slots:
-    void initTestCase() { ViewFixture::initTestCase(); }
+    void initTestCase() { ScreenTest::initTestCase(); }
+    void init() { ScreenTest::resetModelState(); }
 
     void cleanup()
     {
         m_navigator.reset();
-        ViewFixture::closePopup();
+        ScreenTest::resetModelState();
     }
 
     // --- Zone menu ------------------------------------------------------------
