@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QQmlComponent>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -111,6 +112,17 @@ void resetModelState(ModelMode mode)
     }
 }
 
+bool signIn(const QString &apiUrl, const QString &user, const QString &password)
+{
+    MySolvaneSession::apiURL = apiUrl;
+    Model::demoMode = false;
+    // The stand-in forgets the access tokens of earlier tests.
+    MySolvaneSession::instance()->setOauthTokenSecret(QString());
+    QSignalSpy connected(MySolvaneSession::instance(), &MySolvaneSession::connected);
+    MySolvaneSession::instance()->initDesktopSession(user, password);
+    return connected.wait(5000);
+}
+
 QQuickItem *findItem(const QObject *root, const QString &objectName)
 {
     if (!root)
@@ -187,6 +199,18 @@ QString topKind(views::ScreenNavigator &navigator)
 {
     navigator.flush();
     return navigator.topKind();
+}
+
+QStringList namesWhere(const QAbstractItemModel *model, int role)
+{
+    const int nameRole = model->roleNames().key("name", -1);
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (model->data(index, role).toBool())
+            names << model->data(index, nameRole).toString();
+    }
+    return names;
 }
 
 void compareProperties(const QObject *object, const QVariantMap &expected)

@@ -2,6 +2,7 @@
 
 #include "views/base/screennavigator.h"
 
+#include <QAbstractItemModel>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QList>
@@ -86,6 +87,10 @@ enum class ModelMode {
 // (MySolvaneSession::apiURL), the model's clock, the launch parameters.
 void resetModelState(ModelMode mode = ModelMode::Demo);
 
+// Signs in at the service at apiUrl (the stand-in) outside demo mode, with a
+// fresh access token; false when the session did not connect within 5 s.
+bool signIn(const QString &apiUrl, const QString &user, const QString &password);
+
 // The item of that object name under root (itself included, hidden ones
 // too), or null.
 QQuickItem *findItem(const QObject *root, const QString &objectName);
@@ -108,6 +113,8 @@ views::StackScreen *openStack(views::ScreenNavigator &navigator, const QStringLi
                               const views::ScreenDataPtr &data = {});
 // The kind on top once the stack operations asked for are carried out.
 QString topKind(views::ScreenNavigator &navigator);
+// The names (the role "name") of a list model's rows in which the role is true.
+QStringList namesWhere(const QAbstractItemModel *model, int role);
 // Fails the test unless each named property of object holds the value given.
 void compareProperties(const QObject *object, const QVariantMap &expected);
 

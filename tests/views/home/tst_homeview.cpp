@@ -214,14 +214,7 @@ class TestHomeView : public QObject
     // the configuration read done, so that writes carry its ETag.
     bool loadFromService()
     {
-        if (!startStandin())
-            return false;
-        Model::demoMode = false;
-        // The stand-in forgot the last test's access token.
-        MySolvaneSession::instance()->setOauthTokenSecret(QString());
-        QSignalSpy connected(MySolvaneSession::instance(), &MySolvaneSession::connected);
-        MySolvaneSession::instance()->initDesktopSession(USER, PASSWORD);
-        if (!connected.wait(5000))
+        if (!startStandin() || !ScreenTest::signIn(m_standin->baseUrl(), USER, PASSWORD))
             return false;
         QSignalSpy complete(Model::instance(), &Model::complete);
         Model::initData();

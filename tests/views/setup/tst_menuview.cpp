@@ -32,16 +32,6 @@ QString fixture(const QString &name)
     return QStringLiteral(MYTARSEL_SOURCE_DIR "/tests/views/setup/data/") + name;
 }
 
-QStringList shownTiles(const TileModel *tiles)
-{
-    QStringList names;
-    for (const TileModel::Tile &tile : tiles->tiles()) {
-        if (tile.shown)
-            names << tile.name;
-    }
-    return names;
-}
-
 } // namespace
 
 // The setup menu and the Wi-Fi menu, headless: the tiles by the system
@@ -141,7 +131,7 @@ private slots:
             Model::systemData.reset();
         TQVMenuView *menu = openMenu();
         QVERIFY(menu);
-        QCOMPARE(shownTiles(menu->tiles()), shown);
+        QCOMPARE(ScreenTest::namesWhere(menu->tiles(), TileModel::ShownRole), shown);
         QCOMPARE(menu->tiles()->tile(TQVMenuView::ZONE_BUTTON)->label, zoneLabel);
         for (const TileModel::Tile &tile : menu->tiles()->tiles())
             QVERIFY2(!tile.icon.isEmpty() && !tile.label.isEmpty(), qPrintable(tile.name));
@@ -333,12 +323,7 @@ private slots:
     {
         m_standin = std::make_unique<StandinProcess>();
         QVERIFY2(m_standin->start(), qPrintable(m_standin->errorString()));
-        MySolvaneSession::apiURL = m_standin->baseUrl();
-        Model::demoMode = false;
-        MySolvaneSession::instance()->setOauthTokenSecret(QString());
-        QSignalSpy connected(MySolvaneSession::instance(), &MySolvaneSession::connected);
-        MySolvaneSession::instance()->initDesktopSession(USER, PASSWORD);
-        QVERIFY(connected.wait(5000));
+        QVERIFY(ScreenTest::signIn(m_standin->baseUrl(), USER, PASSWORD));
         QVERIFY(m_standin->clearRequests());
         storeUser(QStringLiteral("true"));
         Model::setSystemHasChanges(true);

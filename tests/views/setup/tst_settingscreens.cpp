@@ -21,17 +21,6 @@ const QString DATA = QStringLiteral(MYTARSEL_SOURCE_DIR "/tests/views/setup/data
 const QString HOME = QStringLiteral("TQVHomeView");
 const QString MENU = QStringLiteral("TQVMenuView");
 
-// The names of a group's rows for which a role is true.
-QStringList rowsWhere(const RadioGroup *group, RadioGroup::Role role)
-{
-    QStringList names;
-    for (int row = 0; row < group->rowCount(); ++row) {
-        if (group->data(group->index(row), role).toBool())
-            names << group->data(group->index(row), RadioGroup::NameRole).toString();
-    }
-    return names;
-}
-
 } // namespace
 
 // The humidity, sounds and brightness settings and the reminders, dealer and
@@ -178,13 +167,13 @@ private slots:
         QFETCH(bool, volumeShown);
         auto *view = open<TQVSoundsView>({ { "system/config/soundType", type }, { "system/config/volume", volume } });
         QVERIFY(view);
-        QCOMPARE(rowsWhere(view->typeGroup(), RadioGroup::CheckedRole)
-                         + rowsWhere(view->volumeGroup(), RadioGroup::CheckedRole),
+        QCOMPARE(ScreenTest::namesWhere(view->typeGroup(), RadioGroup::CheckedRole)
+                         + ScreenTest::namesWhere(view->volumeGroup(), RadioGroup::CheckedRole),
                  checked);
         const QStringList volumes = volumeShown ? QStringList{ "lowButton", "medButton", "highButton" } : QStringList();
-        QCOMPARE(rowsWhere(view->volumeGroup(), RadioGroup::ShownRole), volumes);
+        QCOMPARE(ScreenTest::namesWhere(view->volumeGroup(), RadioGroup::ShownRole), volumes);
         QCOMPARE(view->volumeGroup()->rowCount(), 3); // hidden choices keep their place
-        QCOMPARE(rowsWhere(view->typeGroup(), RadioGroup::ShownRole).size(), 4);
+        QCOMPARE(ScreenTest::namesWhere(view->typeGroup(), RadioGroup::ShownRole).size(), 4);
     }
 
     // A tap on a choice of either group: what the record holds then, whether
@@ -222,7 +211,7 @@ private slots:
         RadioGroup *group = view->typeGroup()->indexOf(tap) >= 0 ? view->typeGroup() : view->volumeGroup();
         group->chooseName(tap);
         QCOMPARE((QStringList{ Model::systemData->soundType(), Model::systemData->volume() }), written);
-        QCOMPARE(rowsWhere(view->volumeGroup(), RadioGroup::ShownRole).size(), volumeShown ? 3 : 0);
+        QCOMPARE(ScreenTest::namesWhere(view->volumeGroup(), RadioGroup::ShownRole).size(), volumeShown ? 3 : 0);
         QCOMPARE(volumeChange.count(), volumeChanges);
         QVERIFY(view->viewHasChanges());
     }

@@ -229,11 +229,7 @@ private slots:
     void changeSignedIn()
     {
         QVERIFY2(startStandin(), qPrintable(m_standin->errorString()));
-        MySolvaneSession::apiURL = m_standin->baseUrl();
-        Model::demoMode = false;
-        QSignalSpy connected(MySolvaneSession::instance(), &MySolvaneSession::connected);
-        MySolvaneSession::instance()->initDesktopSession(USER, PASSWORD);
-        QVERIFY(connected.wait(5000));
+        QVERIFY(ScreenTest::signIn(m_standin->baseUrl(), USER, PASSWORD));
         QVERIFY(m_standin->clearRequests());
         Model::saveLocalItem(Model::LOCAL_STORAGE_USERNAME, USER);
         Model::saveLocalItem(Model::LOCAL_STORAGE_REMEMBER, QStringLiteral("true"));

@@ -88,14 +88,9 @@ private slots:
         ViewFixture::load(DATA, fixture);
         auto *menu = open<TQVZoneMenuView>({ "TQVZoneMenuView" });
         QVERIFY(menu);
-        QStringList shown;
-        for (const TileModel::Tile &tile : menu->tiles()->tiles()) {
-            QVERIFY(!tile.label.isEmpty());
-            QVERIFY(!tile.icon.isEmpty());
-            if (tile.shown)
-                shown << tile.name;
-        }
-        QCOMPARE(shown, tiles);
+        QCOMPARE(ScreenTest::namesWhere(menu->tiles(), TileModel::ShownRole), tiles);
+        for (const TileModel::Tile &tile : menu->tiles()->tiles())
+            QVERIFY(!tile.label.isEmpty() && !tile.icon.isEmpty());
     }
 
     void menuTileOpens_data()
