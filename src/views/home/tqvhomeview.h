@@ -75,7 +75,7 @@ class TQVHomeView : public TQVModalView
 
     // The chooser (state "targetSelection"): its cells, the items being the
     // locations, systems or zones (value: the location or system index, or
-    // the zone id). Empty while the chooser is closed.
+    // the zone id). No items while the chooser is closed.
     Q_PROPERTY(bool targetListVisible READ targetListVisible NOTIFY currentStateChanged)
     Q_PROPERTY(ChooserModel *targetList READ targetList CONSTANT)
     Q_PROPERTY(QString targetSelectionMode READ targetSelectionMode NOTIFY displayChanged)
