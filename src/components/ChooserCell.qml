@@ -2,41 +2,37 @@ import QtQuick
 import QtQuick.Controls
 import MyTarsel
 
-// One cell of the chooser grid: labelDisplay, and the separator lines
-// rightLine and bottomLine (of the stroke separatorStroke) drawn only between
-// cells. Blank cells take no taps and are drawn unfaded.
+// One cell of the chooser grid, a row of a ChooserModel: labelDisplay, and
+// the separator lines rightLine and bottomLine drawn only between cells.
+// Blank cells (not enabled) take no taps and are drawn unfaded.
 ItemDelegate {
     id: cell
 
-    required property var modelData
     required property int index
+    required property string label
+    required enabled
+    required property bool rightLineVisible
+    required property bool bottomLineVisible
+    required property int bottomLineSpan
     // The length of an outer column's bottom line.
     property real outerBottomLineLength: width - 12
 
-    readonly property color separatorStroke: "#B4C2CE"
     readonly property int separatorWidth: 1
 
-    PopoverTileItemRenderer {
-        id: renderer
-        data: cell.modelData
-    }
-
-    enabled: renderer.enabled
     opacity: 1
     hoverEnabled: enabled
     padding: 6
-    text: renderer.label
+    text: label
 
-    Accessible.name: renderer.label
-    Accessible.ignored: !renderer.enabled
+    Accessible.name: label
+    Accessible.ignored: !enabled
     Accessible.onPressAction: if (enabled) clicked()
 
     background: Rectangle {
-        color: cell.down ? "#E3EAF0" : "transparent"
+        color: cell.down ? Theme.chooserPressed : "transparent"
     }
 
     contentItem: Label {
-        id: labelDisplay
         objectName: "labelDisplay"
         text: cell.text
         textFormat: Text.PlainText
@@ -46,24 +42,24 @@ ItemDelegate {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.pixelSize: 17
-        color: cell.hovered || cell.down || cell.highlighted ? "#283C57" : "#4A5B6E"
+        color: cell.hovered || cell.down || cell.highlighted ? Theme.frame : Theme.chooserText
     }
 
     Rectangle {
         objectName: "rightLine"
-        visible: renderer.rightLineVisible
+        visible: cell.rightLineVisible
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom; topMargin: 8; bottomMargin: 8 }
         width: cell.separatorWidth
-        color: cell.separatorStroke
+        color: Theme.chooserLine
     }
 
     Rectangle {
         objectName: "bottomLine"
-        visible: renderer.bottomLineVisible
+        visible: cell.bottomLineVisible
         anchors.bottom: parent.bottom
         height: cell.separatorWidth
-        color: cell.separatorStroke
-        x: renderer.bottomLineSpan === PopoverTileItemRenderer.FromRightEdge ? cell.width - width : 0
-        width: renderer.bottomLineSpan === PopoverTileItemRenderer.FullWidth ? cell.width : cell.outerBottomLineLength
+        color: Theme.chooserLine
+        x: cell.bottomLineSpan === ChooserModel.FromRightEdge ? cell.width - width : 0
+        width: cell.bottomLineSpan === ChooserModel.FullWidth ? cell.width : cell.outerBottomLineLength
     }
 }

@@ -46,6 +46,10 @@ QtObject {
     readonly property color glassPressed: "#d6e2ee"
     readonly property color glassFlat: "#33ffffff"
     readonly property color backdrop: "#66000000"
+    // The chooser grid's cell texts, pressed cells and separators.
+    readonly property color chooserText: "#4A5B6E"
+    readonly property color chooserPressed: "#E3EAF0"
+    readonly property color chooserLine: "#B4C2CE"
 
     // --- Text ------------------------------------------------------------
     readonly property string fontFamily: "Liberation Sans Narrow"

@@ -8,8 +8,9 @@ target_sources(mytarselcore PRIVATE
     components/tqvsetpointeditor.h components/tqvsetpointeditor.cpp
     components/tqvtempsetpointeditor.h
     components/floatingpointlabel.h components/floatingpointlabel.cpp
-    components/popovertileitemrenderer.h components/popovertileitemrenderer.cpp
-    skins/popovertileskin.h skins/popovertileskin.cpp
+    components/rowlistmodel.h components/rowlistmodel.cpp
+    components/choosermodel.h components/choosermodel.cpp
+    components/tilemodel.h components/tilemodel.cpp
 )
 # The QML type registrations include the headers of QML_ELEMENT classes by
 # their file names alone.

@@ -1,44 +1,40 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import MyTarsel
 
-// The chooser list of locations, systems or zones, in the look of
-// PopoverTileSkin: a bordered, scrolling grid of tiles, columnCount wide and
-// rowCount high per page. Give it the cells {label, index} in `items`; a tap
-// on a real cell raises picked(cell), a tap on a padding cell nothing.
+// The chooser list of locations, systems or zones: a bordered, scrolling
+// grid of tiles, columnCount wide and rowCount high per page. Give it the
+// screen's ChooserModel in `cells`; the grid hands it its shape. A tap on a
+// real cell raises picked(row), a blank cell takes none.
 Rectangle {
     id: root
 
-    property var items: []
-    property alias columnCount: skin.columnCount
-    property alias rowCount: skin.rowCount
+    property ChooserModel cells: null
+    property int columnCount: 2
+    property int rowCount: 4
     property int cellHeight: 56
-    // The cells shown, padded and stamped.
-    readonly property var cells: skin.cells
 
-    signal picked(var cell)
+    signal picked(int row)
 
     implicitHeight: rowCount * cellHeight + 2 * border.width
-    color: "#F7F9FB"
-    radius: 6
-    border.color: "#283C57"
+    color: Theme.surface
+    radius: Theme.radius
+    border.color: Theme.frame
     border.width: 1
     clip: true
 
-    PopoverTileSkin {
-        id: skin
-        enabled: root.enabled
+    // The model lays its cells out in the grid's shape.
+    function shape() {
+        if (!root.cells)
+            return
+        root.cells.columnCount = root.columnCount
+        root.cells.pageRowCount = root.rowCount
     }
-
-    // A new list is padded and stamped anew.
-    function decorate() {
-        skin.items = root.items
-        skin.decorateItems()
-    }
-    onItemsChanged: decorate()
-    onColumnCountChanged: decorate()
-    onRowCountChanged: decorate()
-    Component.onCompleted: decorate()
+    onCellsChanged: shape()
+    onColumnCountChanged: shape()
+    onRowCountChanged: shape()
+    Component.onCompleted: shape()
 
     Flickable {
         id: scroller
@@ -57,11 +53,11 @@ Rectangle {
             columns: root.columnCount
 
             Repeater {
-                model: skin.cells
+                model: root.cells
                 ChooserCell {
                     width: dataGroup.width / root.columnCount
                     height: root.cellHeight
-                    onClicked: root.picked(modelData)
+                    onClicked: root.picked(index)
                 }
             }
         }

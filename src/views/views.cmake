@@ -44,7 +44,6 @@ list(APPEND MYTARSEL_QML_FILES
 target_sources(mytarselcore PRIVATE
     views/schedule/scheduledaygroups.h views/schedule/scheduledaygroups.cpp
     views/schedule/scheduleperiodmodel.h views/schedule/scheduleperiodmodel.cpp
-    views/schedule/scheduletilemodel.h views/schedule/scheduletilemodel.cpp
     views/schedule/tqvscheduleview.h views/schedule/tqvscheduleview.cpp
     views/schedule/tqvschedulestatusview.h views/schedule/tqvschedulestatusview.cpp
     views/schedule/tqvscheduleeditview.h views/schedule/tqvscheduleeditview.cpp
@@ -62,7 +61,6 @@ target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/view
 
 # Setup menu, Wi-Fi menu and service-address screen ("setup").
 target_sources(mytarselcore PRIVATE
-    views/setup/menutilemodel.h views/setup/menutilemodel.cpp
     views/setup/setupsignout.h views/setup/setupsignout.cpp
     views/setup/tqvmenuview.h views/setup/tqvmenuview.cpp
     views/setup/tqvwifimenuview.h views/setup/tqvwifimenuview.cpp
@@ -72,7 +70,6 @@ target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/view
 
 # Zone menu, zone status, zone names and zone name editor ("zones").
 target_sources(mytarselcore PRIVATE
-    views/zones/rowlistmodel.h views/zones/rowlistmodel.cpp
     views/zones/tqvzonemenuview.h views/zones/tqvzonemenuview.cpp
     views/zones/tqvzonestatusview.h views/zones/tqvzonestatusview.cpp
     views/zones/tqvzonenamesview.h views/zones/tqvzonenamesview.cpp

@@ -1,5 +1,7 @@
 #include "apprunner.h"
 
+#include "screenlayout.h"
+
 #include "components/alertpopupcontainer.h"
 #include "data/model.h"
 #include "managers/mysolvanepopupmanager.h"
@@ -11,24 +13,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(MyTarselPlugin)
-
-namespace {
-
-QQuickItem *findVisible(QQuickItem *root, const QString &objectName)
-{
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (root->objectName() == objectName)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findVisible(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 AppRunner::AppRunner(const QString &apiUrl, const QSize &windowSize,
                      const views::ScreenServices &services)
@@ -58,7 +42,7 @@ AppRunner::~AppRunner()
 
 QQuickItem *AppRunner::item(const QString &objectName) const
 {
-    return window() ? findVisible(window()->contentItem(), objectName) : nullptr;
+    return window() ? ScreenTest::findVisibleItem(window()->contentItem(), objectName) : nullptr;
 }
 
 QString AppRunner::text(const QString &objectName) const
@@ -90,9 +74,9 @@ bool AppRunner::tap(const QString &objectName)
     QQuickItem *target = item(objectName);
     if (!target || !target->isEnabled())
         return false;
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint(), 30);
+    const QPoint centre = ScreenTest::centreOf(target);
+    QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, centre, 30);
     return true;
 }
 
@@ -151,8 +135,5 @@ void AppRunner::settle()
 
 void AppRunner::resetSharedState()
 {
-    if (AlertPopupContainer *popup = MySolvanePopupManager::shownPopup())
-        popup->close();
-    MySolvaneSession::instance()->setOauthTokenSecret(QString());
-    Model::logout();
+    ScreenTest::resetModelState(ScreenTest::ModelMode::Live);
 }

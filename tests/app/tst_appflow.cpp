@@ -1,4 +1,5 @@
 #include "apprunner.h"
+#include "screenlayout.h"
 
 #include "components/alertpopupcontainer.h"
 #include "data/localstore.h"
@@ -155,8 +156,7 @@ private slots:
         QTRY_VERIFY(m_app->isVisible(QStringLiteral("dataGroup")));
         m_app->settle();
         QQuickItem *flat = m_app->item(QStringLiteral("dataGroup"))->childItems().at(1);
-        QTest::mouseClick(m_app->window(), Qt::LeftButton, {},
-                          flat->mapToScene(QPointF(flat->width() / 2, flat->height() / 2)).toPoint());
+        QVERIFY(ScreenTest::tap(flat));
         QTRY_VERIFY_WITH_TIMEOUT(MySolvanePopupManager::shownPopup(), 10000);
         QCOMPARE(MySolvanePopupManager::shownPopup()->titleLabelText(), Model::text(QStringLiteral("error2")));
         m_app->settle();

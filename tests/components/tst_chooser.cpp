@@ -1,29 +1,43 @@
+#include "components/choosermodel.h"
 #include "components/floatingpointlabel.h"
-#include "components/popovertileitemrenderer.h"
-#include "skins/popovertileskin.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
 
-QVariantList locations(int count)
+QList<ChooserModel::Item> locations(int count, const QString &name = QStringLiteral("Location %1"))
 {
-    QVariantList items;
+    QList<ChooserModel::Item> items;
     for (int i = 0; i < count; ++i)
-        items.append(QVariantMap{ { "label", QStringLiteral("Location %1").arg(i) }, { "index", i } });
+        items.append({ name.arg(i), i });
     return items;
 }
 
-QList<int> positionsWhere(const QVariantList &cells, const char *metric)
+// The cells whose role holds `value`.
+QList<int> positionsWhere(const ChooserModel &model, const char *role, const QVariant &value = true)
 {
     QList<int> positions;
-    for (int i = 0; i < cells.size(); ++i) {
-        if (cells.at(i).toMap().value("renderMetrics").toMap().value(QLatin1String(metric)).toBool())
+    for (int i = 0; i < model.rowCount(); ++i) {
+        if (model.value(i, role) == value)
             positions.append(i);
     }
     return positions;
 }
+
+// The row signals a model sends, counted.
+struct RowSpies
+{
+    explicit RowSpies(QAbstractItemModel *model)
+        : reset(model, &QAbstractItemModel::modelReset), inserted(model, &QAbstractItemModel::rowsInserted),
+          removed(model, &QAbstractItemModel::rowsRemoved), changed(model, &QAbstractItemModel::dataChanged)
+    {
+    }
+    QSignalSpy reset;
+    QSignalSpy inserted;
+    QSignalSpy removed;
+    QSignalSpy changed;
+};
 
 } // namespace
 
@@ -38,11 +52,11 @@ private slots:
 
     void padsAndStamps_data();
     void padsAndStamps();
-    void decoratingANewListStartsAfresh();
+    void aNewListChangesRowsInPlace();
+    void theSameListMovesNoRow();
 
     void separatorLines_data();
     void separatorLines();
-    void blankAndRealCells();
 };
 
 void TestChooser::splitsAtTheFirstPoint_data()
@@ -116,53 +130,78 @@ void TestChooser::padsAndStamps()
     QFETCH(QList<int>, lastRow);
     QFETCH(QList<int>, lastColumn);
 
-    PopoverTileSkin skin;
-    skin.setColumnCount(columns);
-    skin.setRowCount(rows);
-    skin.setItems(locations(items));
-    skin.decorateItems();
+    ChooserModel model;
+    model.setColumnCount(columns);
+    model.setPageRowCount(rows);
+    model.setItems(locations(items));
 
-    const QVariantList shown = skin.cells();
-    QCOMPARE(shown.size(), cells);
-    QCOMPARE(positionsWhere(shown, "isLastRow"), lastRow);
-    QCOMPARE(positionsWhere(shown, "isLastColumn"), lastColumn);
-    QList<int> firstRow;
-    for (int i = 0; i < std::min(columns, cells); ++i)
-        firstRow.append(i);
-    QCOMPARE(positionsWhere(shown, "isFirstRow"), firstRow);
+    QCOMPARE(model.rowCount(), cells);
+    QCOMPARE(positionsWhere(model, "bottomLineVisible", false), lastRow);
+    QCOMPARE(positionsWhere(model, "rightLineVisible", false), lastColumn);
     for (int i = 0; i < cells; ++i) {
-        const QVariantMap cell = shown.at(i).toMap();
-        QCOMPARE(cell.value("renderMetrics").toMap().value("columnCount").toInt(), columns);
-        QCOMPARE(cell.value("renderMetrics").toMap().value("isFirstColumn").toBool(), i % columns == 0);
         // Real items keep their places; the padding is blank and disabled.
         if (i < items) {
-            QCOMPARE(cell.value("index").toInt(), i);
-            QVERIFY(!cell.contains("enabled"));
+            QCOMPARE(model.value(i, "label").toString(), QStringLiteral("Location %1").arg(i));
+            QCOMPARE(model.value(i, "value"), QVariant(i));
+            QCOMPARE(model.value(i, "enabled"), QVariant(true));
+            QCOMPARE(model.valueAt(i), i);
         } else {
-            QCOMPARE(cell.value("label").toString(), QString());
-            QVERIFY(!cell.contains("index"));
-            QCOMPARE(cell.value("enabled"), QVariant(false));
+            QCOMPARE(model.value(i, "label").toString(), QString());
+            QVERIFY(!model.value(i, "value").isValid());
+            QCOMPARE(model.value(i, "enabled"), QVariant(false));
+            QCOMPARE(model.valueAt(i), std::nullopt);
         }
     }
-    // The list's own items are not padded.
-    QCOMPARE(skin.items().size(), items);
+    QCOMPARE(model.valueAt(-1), std::nullopt);
+    QCOMPARE(model.valueAt(cells), std::nullopt);
+    // The screen's own items are not padded.
+    QCOMPARE(model.items().size(), items);
 }
 
-void TestChooser::decoratingANewListStartsAfresh()
+void TestChooser::aNewListChangesRowsInPlace()
 {
-    PopoverTileSkin skin;
-    skin.setColumnCount(3);
-    skin.setRowCount(2);
-    skin.setItems(locations(7));
-    skin.decorateItems();
-    QCOMPARE(skin.cells().size(), 9);
+    ChooserModel model;
+    model.setColumnCount(3);
+    model.setPageRowCount(2);
+    model.setItems(locations(7));
+    QCOMPARE(model.rowCount(), 9);
 
-    skin.setItems(locations(2));
-    skin.decorateItems();
-    QCOMPARE(skin.cells().size(), 6);
-    QCOMPARE(positionsWhere(skin.cells(), "isLastRow"), (QList<int>{ 3, 4, 5 }));
-    QCOMPARE(skin.cellAt(1).value("label").toString(), QStringLiteral("Location 1"));
-    QVERIFY(skin.cellAt(6).isEmpty());
+    // Fewer items: the extra row goes, the others change where they differ.
+    RowSpies spies(&model);
+    model.setItems(locations(2));
+    QCOMPARE(model.rowCount(), 6);
+    QCOMPARE(spies.reset.count(), 0);
+    QCOMPARE(spies.inserted.count(), 0);
+    QCOMPARE(spies.removed.count(), 1);
+    QCOMPARE(positionsWhere(model, "bottomLineVisible", false), (QList<int>{ 3, 4, 5 }));
+    QCOMPARE(model.value(1, "label").toString(), QStringLiteral("Location 1"));
+    QCOMPARE(model.valueAt(2), std::nullopt);
+
+    // One label renamed: that cell alone changes.
+    spies.changed.clear();
+    QList<ChooserModel::Item> renamed = locations(2);
+    renamed[1].label = QStringLiteral("Cabin");
+    model.setItems(renamed);
+    QCOMPARE(spies.changed.count(), 1);
+    QCOMPARE(spies.changed.at(0).at(0).toModelIndex().row(), 1);
+    QCOMPARE(model.value(1, "label").toString(), QStringLiteral("Cabin"));
+
+    // A wider grid lays the same items out anew, still without a reset.
+    model.setColumnCount(4);
+    QCOMPARE(model.rowCount(), 8);
+    QCOMPARE(positionsWhere(model, "rightLineVisible", false), (QList<int>{ 3, 7 }));
+    QCOMPARE(spies.reset.count(), 0);
+}
+
+void TestChooser::theSameListMovesNoRow()
+{
+    ChooserModel model;
+    model.setItems(locations(5));
+    RowSpies spies(&model);
+    model.setItems(locations(5));
+    model.setColumnCount(ChooserModel::DEFAULT_COLUMN_COUNT);
+    model.setPageRowCount(ChooserModel::DEFAULT_ROW_COUNT);
+    QCOMPARE(spies.reset.count() + spies.inserted.count() + spies.removed.count() + spies.changed.count(), 0);
 }
 
 void TestChooser::separatorLines_data()
@@ -173,16 +212,16 @@ void TestChooser::separatorLines_data()
     QTest::addColumn<bool>("bottom");
     QTest::addColumn<int>("span");
 
-    using R = PopoverTileItemRenderer;
+    using M = ChooserModel;
     // A 3 x 2 grid of six cells.
-    QTest::newRow("first column") << 3 << 0 << true << true << int(R::FromRightEdge);
-    QTest::newRow("inner column") << 3 << 1 << true << true << int(R::FullWidth);
-    QTest::newRow("last column") << 3 << 2 << false << true << int(R::FromLeftEdge);
-    QTest::newRow("last row, first column") << 3 << 3 << true << false << int(R::FromRightEdge);
-    QTest::newRow("last row, last column") << 3 << 5 << false << false << int(R::FromLeftEdge);
+    QTest::newRow("first column") << 3 << 0 << true << true << int(M::FromRightEdge);
+    QTest::newRow("inner column") << 3 << 1 << true << true << int(M::FullWidth);
+    QTest::newRow("last column") << 3 << 2 << false << true << int(M::FromLeftEdge);
+    QTest::newRow("last row, first column") << 3 << 3 << true << false << int(M::FromRightEdge);
+    QTest::newRow("last row, last column") << 3 << 5 << false << false << int(M::FromLeftEdge);
     // A one-column grid of two cells.
-    QTest::newRow("one column, top") << 1 << 0 << false << true << int(R::FullWidth);
-    QTest::newRow("one column, bottom") << 1 << 1 << false << false << int(R::FullWidth);
+    QTest::newRow("one column, top") << 1 << 0 << false << true << int(M::FullWidth);
+    QTest::newRow("one column, bottom") << 1 << 1 << false << false << int(M::FullWidth);
 }
 
 void TestChooser::separatorLines()
@@ -193,38 +232,14 @@ void TestChooser::separatorLines()
     QFETCH(bool, bottom);
     QFETCH(int, span);
 
-    PopoverTileSkin skin;
-    skin.setColumnCount(columns);
-    skin.setRowCount(2);
-    skin.setItems(locations(columns * 2));
-    skin.decorateItems();
+    ChooserModel model;
+    model.setColumnCount(columns);
+    model.setPageRowCount(2);
+    model.setItems(locations(columns * 2));
 
-    PopoverTileItemRenderer renderer;
-    renderer.setData(skin.cellAt(position));
-    QCOMPARE(renderer.isRightLineVisible(), right);
-    QCOMPARE(renderer.isBottomLineVisible(), bottom);
-    QCOMPARE(int(renderer.bottomLineSpan()), span);
-}
-
-void TestChooser::blankAndRealCells()
-{
-    PopoverTileItemRenderer renderer;
-    renderer.setData(QVariantMap{ { "label", "Lake House" }, { "index", 2 } });
-    QCOMPARE(renderer.label(), QStringLiteral("Lake House"));
-    QVERIFY(renderer.isEnabled());
-    // Without its place in the grid, no lines.
-    QVERIFY(!renderer.isRightLineVisible());
-    QVERIFY(!renderer.isBottomLineVisible());
-
-    renderer.setData(PopoverTileSkin::blankCell());
-    QCOMPARE(renderer.label(), QString());
-    QVERIFY(!renderer.isEnabled());
-
-    // A record without a label keeps the text shown.
-    renderer.setData(QVariantMap{ { "label", "Cabin" } });
-    renderer.setData(QVariantMap{ { "index", 4 } });
-    QCOMPARE(renderer.label(), QStringLiteral("Cabin"));
-    QVERIFY(renderer.isEnabled());
+    QCOMPARE(model.value(position, "rightLineVisible").toBool(), right);
+    QCOMPARE(model.value(position, "bottomLineVisible").toBool(), bottom);
+    QCOMPARE(model.value(position, "bottomLineSpan").toInt(), span);
 }
 
 QTEST_GUILESS_MAIN(TestChooser)

@@ -1,8 +1,10 @@
 #include "components/alertpopupcontainer.h"
+#include "components/choosermodel.h"
 #include "components/tqvsetpointeditor.h"
 #include "components/tqvtempsetpointeditor.h"
 #include "managers/mysolvanepopupmanager.h"
 #include "qmltestwindow.h"
+#include "screenlayout.h"
 
 #include <QAccessible>
 #include <QQmlComponent>
@@ -18,29 +20,10 @@
 
 Q_IMPORT_QML_PLUGIN(MyTarselPlugin)
 
-namespace {
-
-QQuickItem *child(QObject *root, const char *name)
-{
-    return root->findChild<QQuickItem *>(QLatin1String(name));
-}
-
-// What assistive technology does to press a control.
-bool accessiblePress(QQuickItem *item)
-{
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
-    if (!accessible || !accessible->actionInterface())
-        return false;
-    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    return true;
-}
-
-QPoint centreOf(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-} // namespace
+using ScreenTest::centreOf;
+using ScreenTest::findItem;
+using ScreenTest::press;
+using ScreenTest::tap;
 
 // The controls' looks, driven on the offscreen platform as a user would.
 class TestComponentsQml : public QObject
@@ -106,14 +89,14 @@ void TestComponentsQml::temperatureStepperWearsRedAndBlue()
         })", { { "editor", QVariant::fromValue<QObject *>(editor.get()) } });
     QVERIFY(window);
 
-    QQuickItem *up = child(window, "upButton");
-    QQuickItem *down = child(window, "downButton");
+    QQuickItem *up = findItem(window, "upButton");
+    QQuickItem *down = findItem(window, "downButton");
     QVERIFY(up && down);
-    QCOMPARE(child(up, "backgroundImage")->property("picture").toString(), upBackground);
-    QCOMPARE(child(down, "backgroundImage")->property("picture").toString(), downBackground);
-    QCOMPARE(child(up, "arrowImage")->property("picture").toString(), QStringLiteral("upArrow1"));
-    QCOMPARE(child(down, "arrowImage")->property("picture").toString(), QStringLiteral("downArrow1"));
-    QVERIFY(child(up, "backgroundImage")->width() >= 21);
+    QCOMPARE(findItem(up, "backgroundImage")->property("picture").toString(), upBackground);
+    QCOMPARE(findItem(down, "backgroundImage")->property("picture").toString(), downBackground);
+    QCOMPARE(findItem(up, "arrowImage")->property("picture").toString(), QStringLiteral("upArrow1"));
+    QCOMPARE(findItem(down, "arrowImage")->property("picture").toString(), QStringLiteral("downArrow1"));
+    QVERIFY(findItem(up, "backgroundImage")->width() >= 21);
 }
 
 void TestComponentsQml::holdingAButtonRepeatsUntilAReleaseAnywhere()
@@ -130,8 +113,8 @@ void TestComponentsQml::holdingAButtonRepeatsUntilAReleaseAnywhere()
         ValueStepper { x: 20; y: 20; editor: win.editor })",
                                 { { "editor", QVariant::fromValue<QObject *>(&editor) } });
     QVERIFY(window);
-    QQuickItem *up = child(window, "upButton");
-    QQuickItem *down = child(window, "downButton");
+    QQuickItem *up = findItem(window, "upButton");
+    QQuickItem *down = findItem(window, "downButton");
 
     QSignalSpy change(&editor, &TQVSetPointEditor::change);
     QTest::mousePress(window, Qt::LeftButton, {}, centreOf(up));
@@ -147,7 +130,7 @@ void TestComponentsQml::holdingAButtonRepeatsUntilAReleaseAnywhere()
 
     // A tap on the down button is one step down.
     const int before = editor.selectedIndex();
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(down));
+    QVERIFY(tap(down));
     QCOMPARE(editor.selectedIndex(), before - 1);
     QVERIFY(!editor.isRepeating());
 }
@@ -162,10 +145,10 @@ void TestComponentsQml::arrowSkinStates()
             background: TQVSetpointUpRedButtonSkin { host: host }
         })");
     QVERIFY(window);
-    auto *host = child(window, "host");
+    auto *host = findItem(window, "host");
     QQuickItem *skin = host->property("background").value<QQuickItem *>();
-    QQuickItem *background = child(skin, "backgroundImage");
-    QQuickItem *arrow = child(skin, "arrowImage");
+    QQuickItem *background = findItem(skin, "backgroundImage");
+    QQuickItem *arrow = findItem(skin, "arrowImage");
     const qreal restingArrowY = arrow->y();
 
     QTest::mousePress(window, Qt::LeftButton, {}, centreOf(host));
@@ -181,7 +164,7 @@ void TestComponentsQml::arrowSkinStates()
     QCOMPARE(skin->state(), QStringLiteral("disabled"));
     QCOMPARE(skin->opacity() * background->opacity(), 0.45);
     QCOMPARE(skin->opacity() * arrow->opacity(), 0.45);
-    QCOMPARE(skin->opacity() * child(skin, "labelDisplay")->opacity(), 0.5);
+    QCOMPARE(skin->opacity() * findItem(skin, "labelDisplay")->opacity(), 0.5);
 }
 
 void TestComponentsQml::modalMessageBlocksTheWindowUntilClosed()
@@ -197,8 +180,8 @@ void TestComponentsQml::modalMessageBlocksTheWindowUntilClosed()
         }
         PopupLayer {})");
     QVERIFY(window);
-    QQuickItem *stack = child(window, "stack");
-    QQuickItem *behind = child(window, "behind");
+    QQuickItem *stack = findItem(window, "stack");
+    QQuickItem *behind = findItem(window, "behind");
 
     auto *popup = new AlertPopupContainer;
     MySolvanePopupManager::openPopup(popup, stack, true);
@@ -206,8 +189,8 @@ void TestComponentsQml::modalMessageBlocksTheWindowUntilClosed()
     popup->setCloseButtonLabel(QStringLiteral("OK"));
 
     QQuickItem *shown = nullptr;
-    QTRY_VERIFY((shown = child(window, "alertPopup")));
-    QQuickItem *title = child(shown, "titleLabel");
+    QTRY_VERIFY((shown = findItem(window, "alertPopup")));
+    QQuickItem *title = findItem(shown, "titleLabel");
     QCOMPARE(title->property("text").toString(), QStringLiteral("<b>Not</b> rich text"));
     QCOMPARE(title->property("textFormat").toInt(), int(Qt::PlainText));
     // Centred over the owner, by the height of its content.
@@ -220,10 +203,10 @@ void TestComponentsQml::modalMessageBlocksTheWindowUntilClosed()
     QCOMPARE(window->property("taps").toInt(), 0);
 
     QSignalSpy closed(popup, &AlertPopupContainer::closed);
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(child(shown, "closeButton")));
+    QVERIFY(tap(findItem(shown, "closeButton")));
     QCOMPARE(closed.count(), 1);
-    QTRY_VERIFY(!child(window, "alertPopup"));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(behind));
+    QTRY_VERIFY(!findItem(window, "alertPopup"));
+    QVERIFY(tap(behind));
     QCOMPARE(window->property("taps").toInt(), 1);
 }
 
@@ -238,11 +221,11 @@ void TestComponentsQml::keysReachOnlyTheModalMessage()
         }
         PopupLayer {})");
     QVERIFY(window);
-    QQuickItem *field = child(window, "field");
+    QQuickItem *field = findItem(window, "field");
     QTRY_VERIFY(field->hasActiveFocus());
 
     auto *popup = new AlertPopupContainer;
-    MySolvanePopupManager::openPopup(popup, child(window, "stack"), true);
+    MySolvanePopupManager::openPopup(popup, findItem(window, "stack"), true);
     QSignalSpy closed(popup, &AlertPopupContainer::closed);
     QTest::keyClick(window, Qt::Key_A);
     QCOMPARE(field->property("text").toString(), QString());
@@ -257,39 +240,44 @@ void TestComponentsQml::keysReachOnlyTheModalMessage()
 
 void TestComponentsQml::chooserGridPicksRealCellsOnly()
 {
+    ChooserModel model;
+    model.setItems({ { "Home", 0 }, { "Cabin", 1 }, { "Office", 2 }, { "Lake", 3 } });
     QQuickWindow *window = load(R"(
+        property ChooserModel chooser
         property var picks: []
         ChooserGrid {
             objectName: "grid"
             width: 300
             columnCount: 3
             rowCount: 2
-            items: [{label: "Home", index: 0}, {label: "Cabin", index: 1},
-                    {label: "Office", index: 2}, {label: "Lake", index: 3}]
-            onPicked: (cell) => win.picks = win.picks.concat([cell.index])
-        })");
+            cells: win.chooser
+            onPicked: (row) => win.picks = win.picks.concat([row])
+        })", { { "chooser", QVariant::fromValue<QObject *>(&model) } });
     QVERIFY(window);
-    QQuickItem *grid = child(window, "grid");
-    QCOMPARE(grid->property("cells").toList().size(), 6);
+    QQuickItem *grid = findItem(window, "grid");
+    // The grid gives the model its shape.
+    QCOMPARE(model.columnCount(), 3);
+    QCOMPARE(model.rowCount(), 6);
 
     QList<QQuickItem *> cells;
-    for (QQuickItem *item : child(grid, "dataGroup")->childItems()) {
-        if (item->property("modelData").isValid())
+    for (QQuickItem *item : findItem(grid, "dataGroup")->childItems()) {
+        if (item->property("rightLineVisible").isValid())
             cells.append(item);
     }
     QCOMPARE(cells.size(), 6);
-    QCOMPARE(child(cells.at(3), "labelDisplay")->property("text").toString(), QStringLiteral("Lake"));
+    QCOMPARE(findItem(cells.at(3), "labelDisplay")->property("text").toString(), QStringLiteral("Lake"));
     // Blank cells are disabled but not faded.
     QVERIFY(!cells.at(5)->isEnabled());
     QCOMPARE(cells.at(5)->opacity(), 1.0);
     // Lines only between cells.
-    QVERIFY(child(cells.at(0), "rightLine")->isVisible());
-    QVERIFY(!child(cells.at(2), "rightLine")->isVisible());
-    QVERIFY(!child(cells.at(4), "bottomLine")->isVisible());
+    QVERIFY(findItem(cells.at(0), "rightLine")->isVisible());
+    QVERIFY(!findItem(cells.at(2), "rightLine")->isVisible());
+    QVERIFY(!findItem(cells.at(4), "bottomLine")->isVisible());
 
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(cells.at(5)));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(cells.at(3)));
+    QVERIFY(tap(cells.at(5)));
+    QVERIFY(tap(cells.at(3)));
     QCOMPARE(window->property("picks").toList(), QVariantList{ 3 });
+    QCOMPARE(model.valueAt(3), 3);
 }
 
 void TestComponentsQml::splitLabelsShareOneBaseline()
@@ -303,9 +291,9 @@ void TestComponentsQml::splitLabelsShareOneBaseline()
             label2Font.pixelSize: 40
         })");
     QVERIFY(window);
-    QQuickItem *split = child(window, "split");
-    QQuickItem *label1 = child(split, "label1");
-    QQuickItem *label2 = child(split, "label2");
+    QQuickItem *split = findItem(window, "split");
+    QQuickItem *label1 = findItem(split, "label1");
+    QQuickItem *label2 = findItem(split, "label2");
     QCOMPARE(label1->property("text").toString(), QStringLiteral("21"));
     QCOMPARE(label2->property("text").toString(), QStringLiteral(".5"));
     QCOMPARE(label1->y() + label1->baselineOffset(), label2->y() + label2->baselineOffset());
@@ -328,8 +316,11 @@ void TestComponentsQml::splitLabelsShareOneBaseline()
 void TestComponentsQml::accessibilityPressDoesWhatATapDoes()
 {
     TQVSetPointEditor editor;
+    ChooserModel chooser;
+    chooser.setItems({ { "Home", 7 } });
     QQuickWindow *window = load(R"(
         property TQVSetPointEditor editor
+        property ChooserModel chooser
         property var picks: []
         // A screen's own list, given from its layout.
         Component.onCompleted: editor.dataProvider = [{label: "1", value: 1}, {label: "2", value: 2},
@@ -338,40 +329,42 @@ void TestComponentsQml::accessibilityPressDoesWhatATapDoes()
         ChooserGrid {
             objectName: "grid"
             y: 150; width: 300; columnCount: 2; rowCount: 1
-            items: [{label: "Home", index: 7}]
-            onPicked: (cell) => win.picks = win.picks.concat([cell.index])
+            cells: win.chooser
+            onPicked: (row) => win.picks = win.picks.concat([row])
         }
         Item { objectName: "stack"; anchors.fill: parent }
         PopupLayer {})",
-                                { { "editor", QVariant::fromValue<QObject *>(&editor) } });
+                                { { "editor", QVariant::fromValue<QObject *>(&editor) },
+                                  { "chooser", QVariant::fromValue<QObject *>(&chooser) } });
     QVERIFY(window);
 
     QCOMPARE(editor.selectedValue(), QVariant(1));
     QSignalSpy change(&editor, &TQVSetPointEditor::change);
-    QVERIFY(accessiblePress(child(window, "upButton")));
+    QVERIFY(press(findItem(window, "upButton")));
     QCOMPARE(editor.selectedIndex(), 1);
-    QVERIFY(accessiblePress(child(window, "downButton")));
-    QVERIFY(accessiblePress(child(window, "downButton")));
+    QVERIFY(press(findItem(window, "downButton")));
+    QVERIFY(press(findItem(window, "downButton")));
     QCOMPARE(editor.selectedIndex(), 2); // wrapped
     QCOMPARE(change.count(), 3);
     QVERIFY(!editor.isRepeating());
 
     QList<QQuickItem *> cells;
-    for (QQuickItem *item : child(window, "dataGroup")->childItems()) {
-        if (item->property("modelData").isValid())
+    for (QQuickItem *item : findItem(window, "dataGroup")->childItems()) {
+        if (item->property("rightLineVisible").isValid())
             cells.append(item);
     }
     QCOMPARE(cells.size(), 2);
-    accessiblePress(cells.at(1));
-    QVERIFY(accessiblePress(cells.at(0)));
-    QCOMPARE(window->property("picks").toList(), QVariantList{ 7 });
+    press(cells.at(1));
+    QVERIFY(press(cells.at(0)));
+    QCOMPARE(window->property("picks").toList(), QVariantList{ 0 });
+    QCOMPARE(chooser.valueAt(0), 7);
 
     auto *popup = new AlertPopupContainer;
-    MySolvanePopupManager::openPopup(popup, child(window, "stack"), true);
+    MySolvanePopupManager::openPopup(popup, findItem(window, "stack"), true);
     QSignalSpy closed(popup, &AlertPopupContainer::closed);
     QQuickItem *closeButton = nullptr;
-    QTRY_VERIFY((closeButton = child(window, "closeButton")));
-    QVERIFY(accessiblePress(closeButton));
+    QTRY_VERIFY((closeButton = findItem(window, "closeButton")));
+    QVERIFY(press(closeButton));
     QCOMPARE(closed.count(), 1);
 }
 

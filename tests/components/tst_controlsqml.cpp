@@ -2,7 +2,7 @@
 #include "qmltestwindow.h"
 #include "components/tqvsetpointeditor.h"
 #include "views/base/tqvview.h"
-#include "views/setup/menutilemodel.h"
+#include "components/tilemodel.h"
 
 #include <QAccessible>
 #include <QQmlComponent>
@@ -19,17 +19,17 @@ Q_IMPORT_QML_PLUGIN(MyTarselPlugin)
 
 namespace {
 
-using QmlItems::centreOf;
-using QmlItems::doAction;
+using ScreenTest::centreOf;
+
 
 QQuickItem *child(QQuickWindow *window, const QString &name)
 {
-    return QmlItems::find(window, name);
+    return ScreenTest::findItem(window, name);
 }
 
 QQuickItem *child(QQuickItem *root, const QString &name)
 {
-    return QmlItems::find(root, name);
+    return ScreenTest::findItem(root, name);
 }
 
 QAccessibleInterface *accessible(QQuickItem *item)
@@ -134,13 +134,13 @@ void TestControlsQml::stepperPanelIsOneValueControl()
         QVERIFY2(iface->child(i)->role() != QAccessible::Button, qPrintable(iface->child(i)->text(QAccessible::Name)));
 
     QSignalSpy change(&editor, &TQVSetPointEditor::change);
-    QVERIFY(doAction(panel, QAccessibleActionInterface::increaseAction()));
-    QVERIFY(doAction(panel, QAccessibleActionInterface::increaseAction()));
+    QVERIFY(ScreenTest::press(panel, QAccessibleActionInterface::increaseAction()));
+    QVERIFY(ScreenTest::press(panel, QAccessibleActionInterface::increaseAction()));
     QCOMPARE(iface->valueInterface()->currentValue().toString(), QStringLiteral("72°"));
     // At the top of a list that does not wrap, a step changes nothing.
-    QVERIFY(doAction(panel, QAccessibleActionInterface::increaseAction()));
+    QVERIFY(ScreenTest::press(panel, QAccessibleActionInterface::increaseAction()));
     QCOMPARE(editor.selectedIndex(), 2);
-    QVERIFY(doAction(panel, QAccessibleActionInterface::decreaseAction()));
+    QVERIFY(ScreenTest::press(panel, QAccessibleActionInterface::decreaseAction()));
     QCOMPARE(iface->valueInterface()->currentValue().toString(), QStringLiteral("71°"));
     QCOMPARE(change.count(), 4);
     QVERIFY(!editor.isRepeating());
@@ -152,7 +152,7 @@ void TestControlsQml::stepperPanelIsOneValueControl()
 
     // A disabled panel takes no action.
     panel->setEnabled(false);
-    QVERIFY(doAction(panel, QAccessibleActionInterface::decreaseAction()));
+    QVERIFY(ScreenTest::press(panel, QAccessibleActionInterface::decreaseAction()));
     QCOMPARE(editor.selectedIndex(), 2);
 }
 
@@ -184,7 +184,7 @@ void TestControlsQml::radioChoiceRoleAndState()
 
     // A disabled choice takes no tap and no press.
     QSignalSpy change(&group, &RadioGroup::change);
-    QVERIFY(doAction(autoChoice, QAccessibleActionInterface::pressAction()));
+    QVERIFY(ScreenTest::press(autoChoice, QAccessibleActionInterface::pressAction()));
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(autoChoice));
     QCOMPARE(change.count(), 0);
     QCOMPARE(group.selectedName(), QStringLiteral("heatButton"));
@@ -219,9 +219,9 @@ void TestControlsQml::choiceSelection()
     if (how == QLatin1String("tap"))
         QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(item));
     else if (how == QLatin1String("press"))
-        QVERIFY(doAction(item, QAccessibleActionInterface::pressAction()));
+        QVERIFY(ScreenTest::press(item, QAccessibleActionInterface::pressAction()));
     else if (how == QLatin1String("toggle"))
-        QVERIFY(doAction(item, QAccessibleActionInterface::toggleAction()));
+        QVERIFY(ScreenTest::press(item, QAccessibleActionInterface::toggleAction()));
     else
         group.selectValue(group.choice(target)->value);
 
@@ -242,11 +242,11 @@ void TestControlsQml::choiceSelection()
 
 void TestControlsQml::menuTilesCloseUpAndReportTheirRow()
 {
-    QList<views::MenuTileModel::Tile> tiles;
+    QList<TileModel::Tile> tiles;
     for (const char *name : { "zoneButton", "wifiButton", "schedulesButton", "humidityButton", "aboutButton" })
         tiles.append({ QString::fromLatin1(name), QString::fromLatin1(name).remove(QStringLiteral("Button")).toUpper(),
                        QStringLiteral("TQVAboutView"), QStringLiteral("aboutIcon1") });
-    views::MenuTileModel model(tiles);
+    TileModel model(tiles);
     views::TQVView view;
     model.setShown(QStringLiteral("wifiButton"), false);
     QQuickWindow *window = load(R"(
@@ -275,7 +275,7 @@ void TestControlsQml::menuTilesCloseUpAndReportTheirRow()
     QAccessibleInterface *iface = accessible(humidity);
     QCOMPARE(iface->role(), QAccessible::Button);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("HUMIDITY"));
-    QVERIFY(doAction(humidity, QAccessibleActionInterface::pressAction()));
+    QVERIFY(ScreenTest::press(humidity, QAccessibleActionInterface::pressAction()));
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(schedules));
     // Rows by their number in the model, hidden rows counted.
     QCOMPARE(window->property("clicks").toList(), (QVariantList{ 3, 2 }));
@@ -289,7 +289,7 @@ void TestControlsQml::menuTilesCloseUpAndReportTheirRow()
 
 void TestControlsQml::tilesWearTheSkinGiven()
 {
-    views::MenuTileModel model({ { QStringLiteral("soundButton"), QStringLiteral("SOUNDS"), QString(),
+    TileModel model({ { QStringLiteral("soundButton"), QStringLiteral("SOUNDS"), QString(),
                                    QStringLiteral("soundsIcon1") } });
     views::TQVView view;
     QQuickWindow *window = load(R"(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screenlayout.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QQmlEngine>
@@ -39,21 +41,3 @@ private:
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_root;
 };
-
-namespace QmlItems {
-
-// The item of that object name below root, through the item tree (the rows a
-// Repeater or a view makes are not QObject children of the layout); null
-// when there is none.
-QQuickItem *find(QQuickItem *root, const QString &objectName);
-QQuickItem *find(QQuickWindow *window, const QString &objectName);
-
-// The centre of item in its window's coordinates, for a tap.
-QPoint centreOf(const QQuickItem *item);
-
-// What assistive technology does: runs the action (QAccessibleActionInterface's
-// pressAction(), toggleAction(), increaseAction(), ...) on item. False when
-// the item offers no such action.
-bool doAction(QQuickItem *item, const QString &action);
-
-} // namespace QmlItems

@@ -1,6 +1,10 @@
 #include "screenlayout.h"
 
+#include "components/alertpopupcontainer.h"
+#include "data/model.h"
+#include "managers/mysolvanepopupmanager.h"
 #include "mytarsel.h"
+#include "net/mysolvanesession.h"
 #include "views/base/screennavigator.h"
 
 #include <QAccessible>
@@ -9,6 +13,8 @@
 #include <QHash>
 #include <QQmlComponent>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <functional>
@@ -50,8 +56,188 @@ ScreenLayout::~ScreenLayout()
 
 QQuickItem *ScreenLayout::item(const QString &objectName) const
 {
-    return m_root ? m_root->findChild<QQuickItem *>(objectName) : nullptr;
+    return m_root ? ScreenTest::findItem(m_root, objectName) : nullptr;
 }
+
+bool ScreenLayout::tap(const QString &objectName) const
+{
+    return ScreenTest::tap(item(objectName));
+}
+
+bool ScreenLayout::press(const QString &objectName, const QString &action) const
+{
+    return ScreenTest::press(item(objectName), action);
+}
+
+namespace ScreenTest {
+
+void initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Model::initLocale({ QStringLiteral("en-US") });
+    Model::installTranslators();
+}
+
+void resetModelState(ModelMode mode)
+{
+    if (AlertPopupContainer *popup = MySolvanePopupManager::shownPopup())
+        popup->close();
+    MySolvaneSession::instance()->setOauthTokenSecret(QString());
+    // No call under way and nothing pending.
+    Model::logout();
+    Model::demoMode = mode == ModelMode::Demo;
+    Model::isFirstRun = true;
+    Model::isInitialIduStatusRequest = false;
+    Model::lastSync = QDateTime();
+    Model::retrySync = 0;
+    Model::retrySystem = 0;
+    Model::retrySystemStatus = 0;
+    Model::retrySystemIDUConfig = 0;
+    Model::retrySystemIDUStatus = 0;
+    Model::retrySystemODUConfig = 0;
+    Model::locationsData.reset();
+    Model::locationData.reset();
+    Model::systemData.reset();
+    Model::systemStatusData.reset();
+    Model::systemIduConfigData.reset();
+    Model::systemIduStatusData.reset();
+    Model::systemOduConfigData.reset();
+    Model::systemDataRestorePoint.reset();
+    Model::setLocationIndex(0);
+    Model::setSystemIndex(0);
+    Model::setZoneIndex(1);
+    if (Model::localeChain != QStringList{ QStringLiteral("en_US") }) {
+        Model::initLocale({ QStringLiteral("en-US") });
+        Model::installTranslators();
+    }
+}
+
+bool signIn(const QString &apiUrl, const QString &user, const QString &password)
+{
+    MySolvaneSession::apiURL = apiUrl;
+    Model::demoMode = false;
+    // The stand-in forgets the access tokens of earlier tests.
+    MySolvaneSession::instance()->setOauthTokenSecret(QString());
+    QSignalSpy connected(MySolvaneSession::instance(), &MySolvaneSession::connected);
+    MySolvaneSession::instance()->initDesktopSession(user, password);
+    return connected.wait(5000);
+}
+
+QQuickItem *findItem(const QObject *root, const QString &objectName)
+{
+    if (!root)
+        return nullptr;
+    auto *item = qobject_cast<QQuickItem *>(const_cast<QObject *>(root));
+    if (item && item->objectName() == objectName)
+        return item;
+    // The rows a Repeater or a view makes are in the item tree, not among
+    // the layout's QObject children.
+    if (item) {
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *child : children) {
+            if (QQuickItem *found = findItem(child, objectName))
+                return found;
+        }
+    }
+    return root->findChild<QQuickItem *>(objectName);
+}
+
+QQuickItem *findItem(const QQuickWindow *window, const QString &objectName)
+{
+    return window ? findItem(window->contentItem(), objectName) : nullptr;
+}
+
+QQuickItem *findVisibleItem(QQuickItem *root, const QString &objectName)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findVisibleItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+QPoint centreOf(const QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+bool tap(QQuickItem *item)
+{
+    if (!item || !item->isVisible() || !item->window())
+        return false;
+    QTest::mouseClick(item->window(), Qt::LeftButton, {}, centreOf(item));
+    return true;
+}
+
+bool press(QQuickItem *item, const QString &action)
+{
+    QAccessibleInterface *node = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    if (!node || !node->actionInterface() || !node->actionInterface()->actionNames().contains(action))
+        return false;
+    node->actionInterface()->doAction(action);
+    return true;
+}
+
+QList<QAccessibleInterface *> accessibleNodes(QWindow *window)
+{
+    QList<QAccessibleInterface *> nodes;
+    std::function<void(QAccessibleInterface *, int)> walk = [&](QAccessibleInterface *node, int depth) {
+        if (!node || depth > 200)
+            return;
+        nodes.append(node);
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i), depth + 1);
+    };
+    if (window)
+        walk(QAccessible::queryAccessibleInterface(window), 0);
+    return nodes;
+}
+
+views::StackScreen *openStack(views::ScreenNavigator &navigator, const QStringList &kinds,
+                              const views::ScreenDataPtr &data)
+{
+    navigator.setFirstView(kinds.first());
+    for (qsizetype i = 1; i < kinds.size(); ++i) {
+        navigator.pushView(kinds.at(i), i + 1 == kinds.size() ? data : views::ScreenDataPtr());
+        navigator.flush();
+    }
+    return navigator.activeView();
+}
+
+QString topKind(views::ScreenNavigator &navigator)
+{
+    navigator.flush();
+    return navigator.topKind();
+}
+
+QStringList namesWhere(const QAbstractItemModel *model, int role)
+{
+    const int nameRole = model->roleNames().key("name", -1);
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (model->data(index, role).toBool())
+            names << model->data(index, nameRole).toString();
+    }
+    return names;
+}
+
+void compareProperties(const QObject *object, const QVariantMap &expected)
+{
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        const QVariant actual = object->property(qPrintable(it.key()));
+        QVERIFY2(actual.isValid(), qPrintable("no property " + it.key()));
+        QVERIFY2(actual == it.value(),
+                 qPrintable(it.key() + ": " + actual.toString() + " instead of " + it.value().toString()));
+    }
+}
+
+} // namespace ScreenTest
 
 namespace {
 
@@ -162,16 +348,10 @@ QList<Seen> seen(QQuickItem *root, bool units)
 QHash<QObject *, QString> reachable(QQuickItem *root)
 {
     QHash<QObject *, QString> nodes;
-    std::function<void(QAccessibleInterface *, int)> walk = [&](QAccessibleInterface *node, int depth) {
-        if (!node || depth > 200)
-            return;
+    for (QAccessibleInterface *node : ScreenTest::accessibleNodes(root->window())) {
         if (QObject *object = node->object())
             nodes.insert(object, spokenBy(node));
-        for (int i = 0; i < node->childCount(); ++i)
-            walk(node->child(i), depth + 1);
-    };
-    if (root->window())
-        walk(QAccessible::queryAccessibleInterface(root->window()), 0);
+    }
     return nodes;
 }
 

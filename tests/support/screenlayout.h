@@ -1,6 +1,13 @@
 #pragma once
 
+#include "views/base/screennavigator.h"
+
+#include <QAbstractItemModel>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -8,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -34,6 +42,10 @@ public:
     QQuickWindow *window() const { return m_window.get(); }
     // The item of that object name in the layout, or null.
     QQuickItem *item(const QString &objectName) const;
+    // ScreenTest::tap() and ScreenTest::press() on the item of that name.
+    bool tap(const QString &objectName) const;
+    bool press(const QString &objectName,
+               const QString &action = QAccessibleActionInterface::pressAction()) const;
 
 private:
     std::unique_ptr<MyTarsel> m_application;
@@ -42,6 +54,74 @@ private:
     QQuickItem *m_root = nullptr;
     QString m_error;
 };
+
+// What every screen's test does: put the model's global state back to a
+// test's start, find the items of a layout, tap them as a finger does and
+// operate them as assistive technology does.
+//
+//     void initTestCase() { ScreenTest::initTestCase(); }
+//     void init() { ScreenTest::resetModelState(); }
+//     ...
+//     QVERIFY(layout.tap(QStringLiteral("holdButton")));
+//     QVERIFY(ScreenTest::press(ScreenTest::findItem(root, QStringLiteral("doneButton"))));
+namespace ScreenTest {
+
+// Once per test program: stored items in the test location, the English texts.
+void initTestCase();
+
+// How the model is to reach the service after resetModelState().
+enum class ModelMode {
+    // Demo mode: a write completes within the call that starts it, nothing
+    // goes out (the screen tests on fixture records).
+    Demo,
+    // As the application starts: calls go to MySolvaneSession::apiURL (the
+    // tests against the stand-in service).
+    Live,
+};
+
+// Puts the global state back to a test's start: no pop-up shown, signed out
+// (no token secret), no call or write under way, no edit pending, no restore
+// point, no records, never synchronised, no retries counted, location 0,
+// system 0, zone 1, a first run, the English texts, and the mode asked for.
+// What a test program owns stays as it set it: the service address
+// (MySolvaneSession::apiURL), the model's clock, the launch parameters.
+void resetModelState(ModelMode mode = ModelMode::Demo);
+
+// Signs in at the service at apiUrl (the stand-in) outside demo mode, with a
+// fresh access token; false when the session did not connect within 5 s.
+bool signIn(const QString &apiUrl, const QString &user, const QString &password);
+
+// The item of that object name under root (itself included, hidden ones
+// too): through the item tree, where the rows of repeaters and views are,
+// then among root's QObject children; null when there is none.
+QQuickItem *findItem(const QObject *root, const QString &objectName);
+// The same under the window's content item.
+QQuickItem *findItem(const QQuickWindow *window, const QString &objectName);
+// The visible item of that object name under root (itself included), or
+// null; an item inside a hidden one is not visible.
+QQuickItem *findVisibleItem(QQuickItem *root, const QString &objectName);
+// The item's centre in its window's coordinates.
+QPoint centreOf(const QQuickItem *item);
+// A tap (press and release) at the item's centre in its window; false when
+// there is no item, it is not shown or is in no window.
+bool tap(QQuickItem *item);
+// What assistive technology does: the item's accessible action (a press by
+// default); false when there is no item or it offers no such action.
+bool press(QQuickItem *item, const QString &action = QAccessibleActionInterface::pressAction());
+// Every node assistive technology reaches from the window, depth first.
+QList<QAccessibleInterface *> accessibleNodes(QWindow *window);
+// The first kind as the stack's first screen, then each further one pushed
+// in turn (the last with data); the screen on top.
+views::StackScreen *openStack(views::ScreenNavigator &navigator, const QStringList &kinds,
+                              const views::ScreenDataPtr &data = {});
+// The kind on top once the stack operations asked for are carried out.
+QString topKind(views::ScreenNavigator &navigator);
+// The names (the role "name") of a list model's rows in which the role is true.
+QStringList namesWhere(const QAbstractItemModel *model, int role);
+// Fails the test unless each named property of object holds the value given.
+void compareProperties(const QObject *object, const QVariantMap &expected);
+
+} // namespace ScreenTest
 
 // Checks of a layout as the user and assistive technology meet it. The items
 // looked at are the visible ones under `root`: a control or reading is an

@@ -10,6 +10,7 @@
 #include "data/tqvsystemstatusdata.h"
 #include "data/tqvxml.h"
 #include "managers/mysolvanepopupmanager.h"
+#include "screenlayout.h"
 #include "views/base/screennavigator.h"
 
 #include <QStandardPaths>
@@ -64,40 +65,6 @@ inline void load(const QString &folder, const QVariantMap &overrides = {})
                                                             : static_cast<TQVData &>(*Model::systemData);
         setText(target, path, it.value().isNull() ? QString() : it.value().toString());
     }
-}
-
-// Stored items in the test location, and the texts of the English bundle.
-inline void initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    Model::initLocale({ QStringLiteral("en-US") });
-    Model::installTranslators();
-}
-
-// The first kind as the stack's first screen, then each further one pushed
-// in turn (the last with data); the screen on top.
-inline views::StackScreen *openStack(views::ScreenNavigator &navigator, const QStringList &kinds,
-                                     const views::ScreenDataPtr &data = {})
-{
-    navigator.setFirstView(kinds.first());
-    for (qsizetype i = 1; i < kinds.size(); ++i) {
-        navigator.pushView(kinds.at(i), i + 1 == kinds.size() ? data : views::ScreenDataPtr());
-        navigator.flush();
-    }
-    return navigator.activeView();
-}
-
-// The kind on top once the stack operations asked for are carried out.
-inline QString topKind(views::ScreenNavigator &navigator)
-{
-    navigator.flush();
-    return navigator.topKind();
-}
-
-inline void closePopup()
-{
-    if (AlertPopupContainer *popup = MySolvanePopupManager::shownPopup())
-        popup->close();
 }
 
 } // namespace ViewFixture

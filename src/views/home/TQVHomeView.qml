@@ -185,7 +185,7 @@ Item {
                 item.objectName = "targetList"
                 item.columnCount = Qt.binding(() => root.tablet ? 3 : 2)
                 item.rowCount = Qt.binding(() => root.tablet ? 4 : 3)
-                item.items = Qt.binding(() => root.view ? root.view.targetCells : [])
+                item.cells = root.view.targetList
                 item.picked.connect((cell) => root.view.targetListClicked(cell))
             }
         }

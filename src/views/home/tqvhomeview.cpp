@@ -46,7 +46,7 @@ const QStringList TQVHomeView::BRAND_LOGOS = {
     TQVSystemData::BRAND_TOLLBECK,
 };
 
-TQVHomeView::TQVHomeView(QObject *parent) : TQVModalView(parent)
+TQVHomeView::TQVHomeView(QObject *parent) : TQVModalView(parent), m_targetList(new ChooserModel(this))
 {
     setTitle(QStringLiteral("Home"));
     setStates({ STATE_LOCATION, STATE_TARGET_SELECTION });
@@ -270,18 +270,14 @@ void TQVHomeView::zoneClickHandler()
     toggleCurrentState(STATE_TARGET_SELECTION);
 }
 
-void TQVHomeView::targetListClickHandler(const QVariant &cell)
+void TQVHomeView::targetListClickHandler(int row)
 {
     if (isLoading() || currentState() != STATE_TARGET_SELECTION)
         return;
-    const QVariantMap record = cell.toMap();
-    if (record.isEmpty() || !record.contains(QStringLiteral("index"))
-        || (record.contains(QStringLiteral("enabled")) && !record.value(QStringLiteral("enabled")).toBool()))
+    const std::optional<int> value = m_targetList->valueAt(row);
+    if (!value)
         return;
-    bool ok = false;
-    const int index = record.value(QStringLiteral("index")).toInt(&ok);
-    if (!ok)
-        return;
+    const int index = *value;
 
     if (m_targetSelectionMode == TARGET_ZONES) {
         Model::setZoneIndex(index);
@@ -395,7 +391,7 @@ void TQVHomeView::update()
         }
     }
     if (currentState() != STATE_TARGET_SELECTION)
-        m_targetCells.clear();
+        m_targetList->setItems({});
     emit displayChanged();
 }
 
@@ -624,22 +620,19 @@ void TQVHomeView::updateStatus(bool placeholders)
 
 void TQVHomeView::updateTargetSelectionList()
 {
-    QVariantList cells;
-    const auto cell = [](const QString &label, int index) {
-        return QVariantMap{ { QStringLiteral("label"), label }, { QStringLiteral("index"), index } };
-    };
+    QList<ChooserModel::Item> cells;
     // "Select a Location" and "Select a System" are fixed texts of the
     // screen, the same in every language.
     if (m_targetSelectionMode == TARGET_LOCATIONS) {
         m_locationText.clear();
         m_systemText = QStringLiteral("Select a Location");
         for (int i = 0; i < Model::locationCount(); ++i)
-            cells.append(cell(Model::locationName(i), i));
+            cells.append({ Model::locationName(i), i });
     } else if (m_targetSelectionMode == TARGET_SYSTEMS) {
         m_systemText = QStringLiteral("Select a System");
         const int location = Model::locationIndex();
         for (int i = 0; i < Model::systemCount(location); ++i)
-            cells.append(cell(Model::systemName(location, i), i));
+            cells.append({ Model::systemName(location, i), i });
     } else if (const TQVSystemDataPtr system = Model::systemData) {
         for (const QDomElement &zone : system->enabledZones()) {
             if (zone.isNull())
@@ -648,10 +641,10 @@ void TQVHomeView::updateTargetSelectionList()
             const int id = int(zone.attribute(QStringLiteral("id")).trimmed().toDouble(&ok));
             if (!ok)
                 continue;
-            cells.append(cell(zone.firstChildElement(QStringLiteral("name")).text(), id));
+            cells.append({ zone.firstChildElement(QStringLiteral("name")).text(), id });
         }
     }
-    m_targetCells = cells;
+    m_targetList->setItems(cells);
 }
 
 } // namespace views

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/choosermodel.h"
 #include "components/tqvtimer.h"
 #include "views/base/tqvmodalview.h"
 
@@ -72,9 +73,11 @@ class TQVHomeView : public TQVModalView
     Q_PROPERTY(QString statusTimeLabel READ statusTimeLabel NOTIFY displayChanged)
     Q_PROPERTY(bool statusTimeVisible READ statusTimeVisible NOTIFY displayChanged)
 
-    // The chooser (state "targetSelection"): cells {label, index}, unpadded.
+    // The chooser (state "targetSelection"): its cells, the items being the
+    // locations, systems or zones (value: the location or system index, or
+    // the zone id). No items while the chooser is closed.
     Q_PROPERTY(bool targetListVisible READ targetListVisible NOTIFY currentStateChanged)
-    Q_PROPERTY(QVariantList targetCells READ targetCells NOTIFY displayChanged)
+    Q_PROPERTY(ChooserModel *targetList READ targetList CONSTANT)
     Q_PROPERTY(QString targetSelectionMode READ targetSelectionMode NOTIFY displayChanged)
 
     Q_PROPERTY(QString nextAction READ nextAction NOTIFY displayChanged)
@@ -120,8 +123,8 @@ public:
     Q_INVOKABLE void currentLocationClicked() { currentLocationClickHandler(); }
     Q_INVOKABLE void currentSystemClicked() { currentSystemClickHandler(); }
     Q_INVOKABLE void zoneClicked() { zoneClickHandler(); }
-    // A pick in the chooser: the cell record the grid handed over.
-    Q_INVOKABLE void targetListClicked(const QVariant &cell) { targetListClickHandler(cell); }
+    // A pick in the chooser, by the cell's row; a blank cell picks nothing.
+    Q_INVOKABLE void targetListClicked(int row) { targetListClickHandler(row); }
     Q_INVOKABLE void statusTimeClicked() { syncClickHandler(); }
     Q_INVOKABLE void setupClicked();
     Q_INVOKABLE void modeClicked();
@@ -173,7 +176,7 @@ public:
     bool statusTimeVisible() const { return m_statusTimeVisible; }
 
     bool targetListVisible() const { return currentState() == STATE_TARGET_SELECTION; }
-    QVariantList targetCells() const { return m_targetCells; }
+    ChooserModel *targetList() const { return m_targetList; }
     QString targetSelectionMode() const { return m_targetSelectionMode; }
 
 signals:
@@ -200,7 +203,7 @@ protected:
     void currentLocationClickHandler();
     void currentSystemClickHandler();
     void zoneClickHandler();
-    void targetListClickHandler(const QVariant &cell);
+    void targetListClickHandler(int row);
     void syncClickHandler();
     void menuClickHandler();
     void navButtonClickHandler(const QString &kind, const QString &setpointMode = QString());
@@ -274,7 +277,7 @@ private:
     QString m_statusTimeLabel;
     bool m_statusTimeVisible = false;
 
-    QVariantList m_targetCells;
+    ChooserModel *m_targetList;
 };
 
 } // namespace views

@@ -8,19 +8,20 @@ namespace views {
 TQVScheduleView::TQVScheduleView(QObject *parent) : TQVView(parent)
 {
     setTitle(QStringLiteral("Schedule"));
-    m_tiles = new ScheduleTileModel(
+    // Each tile opens the schedule in its mode, its value.
+    m_tiles = new TileModel(
             {
                     //: Schedule menu tile: one program for every day of the week
                     //% "All Days"
-                    { ALL_DAYS_BUTTON, Model::text(QT_TRID_NOOP("schedule.allDays")),
+                    { ALL_DAYS_BUTTON, Model::text(QT_TRID_NOOP("schedule.allDays")), SCHEDULE_MODE_ALL_DAYS,
                       QStringLiteral("scheduleAllDaysIcon") },
                     //: Schedule menu tile: the weekdays' program against the weekend's
                     //% "Weekday / Weekend"
-                    { WEEKDAYS_BUTTON, Model::text(QT_TRID_NOOP("schedule.weekdays")),
+                    { WEEKDAYS_BUTTON, Model::text(QT_TRID_NOOP("schedule.weekdays")), SCHEDULE_MODE_WEEKDAYS,
                       QStringLiteral("scheduleWeekdaysIcon") },
                     //: Schedule menu tile: each day's program by itself
                     //% "Day by Day"
-                    { EACH_DAY_BUTTON, Model::text(QT_TRID_NOOP("schedule.eachDay")),
+                    { EACH_DAY_BUTTON, Model::text(QT_TRID_NOOP("schedule.eachDay")), SCHEDULE_MODE_EACH_DAY,
                       QStringLiteral("scheduleEachDayIcon") },
             },
             this);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "views/base/tqvview.h"
-#include "views/schedule/scheduletilemodel.h"
+#include "components/tilemodel.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -17,7 +17,7 @@ class TQVScheduleView : public TQVView
     QML_ELEMENT
     QML_UNCREATABLE("Screens are created by the screen navigator")
     // Rows: name (allDaysButton, weekdaysButton, eachDayButton), label, icon.
-    Q_PROPERTY(ScheduleTileModel *tiles READ tiles CONSTANT)
+    Q_PROPERTY(TileModel *tiles READ tiles CONSTANT)
 
 public:
     static inline const QString SCHEDULE_MODE_ALL_DAYS = QStringLiteral("allDays");
@@ -33,7 +33,7 @@ public:
 
     explicit TQVScheduleView(QObject *parent = nullptr);
 
-    ScheduleTileModel *tiles() const { return m_tiles; }
+    TileModel *tiles() const { return m_tiles; }
 
     // A tap on the tile of that name (also its accessibility press).
     Q_INVOKABLE void tileClicked(const QString &name) { navClickHandler(name); }
@@ -44,7 +44,7 @@ protected:
     void navClickHandler(const QString &tile);
 
 private:
-    ScheduleTileModel *m_tiles = nullptr;
+    TileModel *m_tiles = nullptr;
 };
 
 } // namespace views

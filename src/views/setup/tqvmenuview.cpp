@@ -11,7 +11,7 @@ namespace views {
 
 namespace {
 
-QList<MenuTileModel::Tile> menuTiles()
+QList<TileModel::Tile> menuTiles()
 {
     using Menu = TQVMenuView;
     return {
@@ -56,7 +56,7 @@ QList<MenuTileModel::Tile> menuTiles()
 
 } // namespace
 
-TQVMenuView::TQVMenuView(QObject *parent) : TQVView(parent), m_tiles(new MenuTileModel(menuTiles(), this))
+TQVMenuView::TQVMenuView(QObject *parent) : TQVView(parent), m_tiles(new TileModel(menuTiles(), this))
 {
     setTitle(QStringLiteral("Basic Setup"));
 }
@@ -95,14 +95,14 @@ void TQVMenuView::tileClicked(int row)
 {
     if (row < 0 || row >= m_tiles->rowCount())
         return;
-    const MenuTileModel::Tile &tile = m_tiles->tiles().at(row);
+    const TileModel::Tile &tile = m_tiles->tiles().at(row);
     if (tile.shown)
         menuClickHandler(tile.name);
 }
 
 void TQVMenuView::menuClickHandler(const QString &tileName)
 {
-    const MenuTileModel::Tile *tile = m_tiles->tile(tileName);
+    const TileModel::Tile *tile = m_tiles->tile(tileName);
     // The Wi-Fi tile opens nothing on a tap: only the held press does.
     if (!tile || tile->hiddenPress)
         return;

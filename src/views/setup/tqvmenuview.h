@@ -2,7 +2,7 @@
 
 #include "components/tqvtimer.h"
 #include "views/base/tqvview.h"
-#include "views/setup/menutilemodel.h"
+#include "components/tilemodel.h"
 
 #include <QPointer>
 #include <QString>
@@ -26,7 +26,7 @@ class TQVMenuView : public TQVView
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are created by the screen navigator")
-    Q_PROPERTY(views::MenuTileModel *tiles READ tiles CONSTANT)
+    Q_PROPERTY(TileModel *tiles READ tiles CONSTANT)
 
 public:
     static constexpr int HIDDEN_FEATURE_TIME = 5000;
@@ -55,7 +55,7 @@ public:
 
     explicit TQVMenuView(QObject *parent = nullptr);
 
-    MenuTileModel *tiles() const { return m_tiles; }
+    TileModel *tiles() const { return m_tiles; }
     // The hidden press's one-shot timer; null before init() ran.
     TQVTimer *wifiTimer() const { return m_wifiTimer; }
 
@@ -91,7 +91,7 @@ protected:
 
 private:
 
-    MenuTileModel *m_tiles;
+    TileModel *m_tiles;
     QPointer<TQVTimer> m_wifiTimer;
     bool m_signedOut = false;
 };

@@ -6,7 +6,7 @@
 namespace views {
 
 TQVZoneMenuView::TQVZoneMenuView(QObject *parent)
-    : TQVView(parent), m_tiles(new RowListModel({ "name", "label", "icon" }, this))
+    : TQVView(parent), m_tiles(new TileModel({}, this))
 {
     setTitle(QStringLiteral("Screen/Zones"));
 }
@@ -19,41 +19,28 @@ AnalyticsViewData TQVZoneMenuView::getAnalyticsData() const
 void TQVZoneMenuView::init()
 {
     TQVView::init();
-    QList<QVariantMap> tiles{
-        { { "name", BRIGHTNESS_BUTTON },
-          //% "Screen Brightness"
-          //: Zone menu tile that opens the screen brightness setting
-          { "label", Model::text(QT_TRID_NOOP("zoneMenu.brightness")) },
-          { "icon", QStringLiteral("zoneMenuBrightnessIcon") } },
-    };
-    if (Model::systemData && Model::systemData->zoningEnabled()) {
-        tiles.append({ { "name", ZONE_STATUS_BUTTON },
-                       //% "Zone Status"
-                       //: Zone menu tile that opens the status of every zone
-                       { "label", Model::text(QT_TRID_NOOP("zoneMenu.status")) },
-                       { "icon", QStringLiteral("zoneMenuStatusIcon") } });
-        tiles.append({ { "name", ZONE_BUTTON },
-                       //% "Zone Names"
-                       //: Zone menu tile that opens the list of zone names to rename
-                       { "label", Model::text(QT_TRID_NOOP("zoneMenu.names")) },
-                       { "icon", QStringLiteral("zoneMenuNamesIcon") } });
-    }
-    m_tiles->setRows(tiles);
+    const bool zoning = Model::systemData && Model::systemData->zoningEnabled();
+    m_tiles->setTiles({
+            //% "Screen Brightness"
+            //: Zone menu tile that opens the screen brightness setting
+            { BRIGHTNESS_BUTTON, Model::text(QT_TRID_NOOP("zoneMenu.brightness")), BRIGHTNESS_VIEW,
+              QStringLiteral("zoneMenuBrightnessIcon") },
+            //% "Zone Status"
+            //: Zone menu tile that opens the status of every zone
+            { ZONE_STATUS_BUTTON, Model::text(QT_TRID_NOOP("zoneMenu.status")), ZONE_STATUS_VIEW,
+              QStringLiteral("zoneMenuStatusIcon"), zoning },
+            //% "Zone Names"
+            //: Zone menu tile that opens the list of zone names to rename
+            { ZONE_BUTTON, Model::text(QT_TRID_NOOP("zoneMenu.names")), ZONE_NAMES_VIEW,
+              QStringLiteral("zoneMenuNamesIcon"), zoning },
+    });
 }
 
 void TQVZoneMenuView::navClickHandler(const QString &name)
 {
-    bool shown = false;
-    for (const QVariantMap &tile : m_tiles->rows())
-        shown = shown || tile.value(QStringLiteral("name")) == name;
-    if (!shown)
-        return;
-    if (name == BRIGHTNESS_BUTTON)
-        pushView(BRIGHTNESS_VIEW);
-    else if (name == ZONE_STATUS_BUTTON)
-        pushView(ZONE_STATUS_VIEW);
-    else if (name == ZONE_BUTTON)
-        pushView(ZONE_NAMES_VIEW);
+    const TileModel::Tile *tile = m_tiles->tile(name);
+    if (tile && tile->shown)
+        pushView(tile->value);
 }
 
 } // namespace views

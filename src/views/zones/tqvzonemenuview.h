@@ -1,7 +1,7 @@
 #pragma once
 
+#include "components/tilemodel.h"
 #include "views/base/tqvview.h"
-#include "views/zones/rowlistmodel.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -16,10 +16,11 @@ class TQVZoneMenuView : public TQVView
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are created by the screen navigator")
-    // The tiles shown, in order; roles name ("brightnessButton",
-    // "zoneStatusButton", "zoneButton"), label, icon (picture name without
-    // folder or density). A tile that does not apply is not in the list.
-    Q_PROPERTY(views::RowListModel *tiles READ tiles CONSTANT)
+    // The tiles, in order: name ("brightnessButton", "zoneStatusButton",
+    // "zoneButton"), label, value (the screen kind it pushes), icon (picture
+    // name without folder or density). A tile that does not apply is not
+    // shown.
+    Q_PROPERTY(TileModel *tiles READ tiles CONSTANT)
 
 public:
     static inline const QString BRIGHTNESS_BUTTON = QStringLiteral("brightnessButton");
@@ -33,7 +34,7 @@ public:
 
     explicit TQVZoneMenuView(QObject *parent = nullptr);
 
-    RowListModel *tiles() const { return m_tiles; }
+    TileModel *tiles() const { return m_tiles; }
 
     // A tap on a tile (or its accessibility press), by the tile's name; a
     // tile that is not shown does nothing.
@@ -47,7 +48,7 @@ protected:
     void navClickHandler(const QString &name);
 
 private:
-    RowListModel *m_tiles;
+    TileModel *m_tiles;
 };
 
 } // namespace views

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "views/base/tqvview.h"
-#include "views/zones/rowlistmodel.h"
+#include "components/rowlistmodel.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -19,7 +19,7 @@ class TQVZoneNamesView : public TQVView
     // The labels of the zones in use, zone 1 first; roles name
     // ("zone1Label" ... "zone6Label"), zone (1 to 6) and label (the zone's
     // name, plain text). A zone above zonesUsed has no row.
-    Q_PROPERTY(views::RowListModel *zoneLabels READ zoneLabels CONSTANT)
+    Q_PROPERTY(RowListModel *zoneLabels READ zoneLabels CONSTANT)
 
 public:
     static constexpr int MAX_ZONES = 6;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "views/base/tqvview.h"
-#include "views/zones/rowlistmodel.h"
+#include "components/rowlistmodel.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -22,7 +22,7 @@ class TQVZoneStatusView : public TQVView
     // The zone rows, zone 1 first; roles zone (number), name, temperature
     // ("71°F", "--°C") and damper ("Closed", "45% Open"), each a third of the
     // row. All plain text.
-    Q_PROPERTY(views::RowListModel *zoneRows READ zoneRows CONSTANT)
+    Q_PROPERTY(RowListModel *zoneRows READ zoneRows CONSTANT)
     // The leaving-air line ("Leaving air: 22.0°C").
     Q_PROPERTY(QString latText READ latText NOTIFY displayChanged)
 

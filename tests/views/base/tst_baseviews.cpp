@@ -2,6 +2,7 @@
 #include "data/model.h"
 #include "data/tqvsystemdata.h"
 #include "managers/mysolvanepopupmanager.h"
+#include "screenlayout.h"
 #include "views/base/screennavigator.h"
 #include "views/base/tqvmodalbackview.h"
 
@@ -91,11 +92,10 @@ private slots:
         // The demo documents as the live record, but outside the demo mode:
         // with a write "under way", syncData() starts nothing and the test
         // answers for the service on Model::instance().
+        ScreenTest::resetModelState(ScreenTest::ModelMode::Live);
         Model::initDemoData();
         Model::demoMode = false;
         Model::isSyncing = true;
-        Model::setSystemHasChanges(false);
-        Model::systemDataRestorePoint.clear();
 
         m_navigator = new ScreenNavigator(nullptr);
         m_navigator->registerScreen<FirstScreen>(QStringLiteral("L"), QUrl());
@@ -110,11 +110,7 @@ private slots:
     {
         delete m_navigator;
         settle();
-        if (AlertPopupContainer *popup = MySolvanePopupManager::shownPopup())
-            popup->close();
-        Model::isSyncing = false;
-        Model::demoMode = false;
-        Model::setSystemHasChanges(false);
+        ScreenTest::resetModelState(ScreenTest::ModelMode::Live);
     }
 
     // How each base leaves, over the stack H (an editing screen, as the home
@@ -381,7 +377,7 @@ private slots:
                 {{QStringLiteral("view"), QVariant::fromValue<QObject *>(&screen)}}));
         QVERIFY2(frame, qPrintable(component.errorString()));
 
-        auto *container = frame->findChild<QQuickItem *>(QStringLiteral("contentContainer"));
+        auto *container = ScreenTest::findItem(frame.get(), QStringLiteral("contentContainer"));
         QVERIFY(container);
         QStringList names;
         const QList<QQuickItem *> children = container->childItems();
@@ -392,21 +388,19 @@ private slots:
 
         auto *title = frame->findChild<QObject *>(QStringLiteral("titleLabel"));
         QCOMPARE(title->property("text").toString(), QStringLiteral("TQVView"));
-        QVERIFY(!frame->findChild<QQuickItem *>(QStringLiteral("busyIndicator")));
+        QVERIFY(!ScreenTest::findItem(frame.get(), QStringLiteral("busyIndicator")));
         // Assistive technology presses the done button as a tap does.
-        QAccessibleInterface *done = QAccessible::queryAccessibleInterface(
-                frame->findChild<QQuickItem *>(QStringLiteral("doneButton")));
-        QVERIFY(done && done->actionInterface());
-        done->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QQuickItem *done = ScreenTest::findItem(frame.get(), QStringLiteral("doneButton"));
+        QVERIFY(ScreenTest::press(done));
         QCOMPARE(screen.doneClicks, 1);
 
         screen.setCurrentState(QStringLiteral("loading"));
-        done->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        ScreenTest::press(done);
         QCOMPARE(screen.doneClicks, 1);
-        QVERIFY(frame->findChild<QQuickItem *>(QStringLiteral("busyIndicator")));
+        QVERIFY(ScreenTest::findItem(frame.get(), QStringLiteral("busyIndicator")));
         QVERIFY(!container->isEnabled());
-        QVERIFY(!frame->findChild<QQuickItem *>(QStringLiteral("backButton"))->isEnabled());
-        QVERIFY(!frame->findChild<QQuickItem *>(QStringLiteral("doneButton"))->isEnabled());
+        QVERIFY(!ScreenTest::findItem(frame.get(), QStringLiteral("backButton"))->isEnabled());
+        QVERIFY(!ScreenTest::findItem(frame.get(), QStringLiteral("doneButton"))->isEnabled());
     }
 };
 

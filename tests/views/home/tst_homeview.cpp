@@ -1,4 +1,5 @@
 #include "components/alertpopupcontainer.h"
+#include "components/choosermodel.h"
 #include "components/tqvtimer.h"
 #include "data/localstore.h"
 #include "data/model.h"
@@ -8,7 +9,6 @@
 #include "data/tqvsystemstatusdata.h"
 #include "managers/mysolvanepopupmanager.h"
 #include "net/mysolvanesession.h"
-#include "skins/popovertileskin.h"
 #include "mytarsel.h"
 #include "screenlayout.h"
 #include "standinprocess.h"
@@ -61,6 +61,15 @@ public:
 private:
     bool m_active = false;
     int m_interval = 0;
+};
+
+// The screen with its update() in reach: the layout's bindings and the
+// model's signals run it again and again on the same data.
+class UpdatableHomeView : public TQVHomeView
+{
+public:
+    using TQVHomeView::TQVHomeView;
+    void updateAgain() { update(); }
 };
 
 // The fields of the small system and status documents the screen is shown
@@ -179,7 +188,7 @@ class TestHomeView : public QObject
         views::ScreenServices services;
         services.timerFactory = [](QObject *parent) -> TQVTimer * { return new ManualTimer(parent); };
         m_navigator->setServices(services);
-        m_navigator->registerScreen<TQVHomeView>(QStringLiteral("TQVHomeView"), QUrl());
+        m_navigator->registerScreen<UpdatableHomeView>(QStringLiteral("TQVHomeView"), QUrl());
         for (const QString &kind : { TQVHomeView::MENU_VIEW, TQVHomeView::MODE_VIEW, TQVHomeView::FAN_VIEW,
                                      TQVHomeView::SETPOINT_VIEW, QStringLiteral("LoginViewScrolling") })
             m_navigator->registerScreen<views::TQVView>(kind, QUrl());
@@ -205,14 +214,7 @@ class TestHomeView : public QObject
     // the configuration read done, so that writes carry its ETag.
     bool loadFromService()
     {
-        if (!startStandin())
-            return false;
-        Model::demoMode = false;
-        // The stand-in forgot the last test's access token.
-        MySolvaneSession::instance()->setOauthTokenSecret(QString());
-        QSignalSpy connected(MySolvaneSession::instance(), &MySolvaneSession::connected);
-        MySolvaneSession::instance()->initDesktopSession(USER, PASSWORD);
-        if (!connected.wait(5000))
+        if (!startStandin() || !ScreenTest::signIn(m_standin->baseUrl(), USER, PASSWORD))
             return false;
         QSignalSpy complete(Model::instance(), &Model::complete);
         Model::initData();
@@ -238,24 +240,12 @@ class TestHomeView : public QObject
         QTest::addColumn<QVariantMap>("expected");
     }
 
-    static void compareProperties(const QObject *object, const QVariantMap &expected)
-    {
-        for (auto it = expected.begin(); it != expected.end(); ++it) {
-            const QVariant actual = object->property(qPrintable(it.key()));
-            QVERIFY2(actual.isValid(), qPrintable("no property " + it.key()));
-            QVERIFY2(actual == it.value(),
-                     qPrintable(it.key() + ": " + actual.toString() + " instead of " + it.value().toString()));
-        }
-    }
-
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        ScreenTest::initTestCase();
         LocalStore::instance()->preload({ Model::LOCAL_STORAGE_API_URL });
         Model::saveLocalItem(Model::LOCAL_STORAGE_API_URL, QString());
-        Model::initLocale({ QStringLiteral("en-US") });
-        Model::installTranslators();
         Model::setClock([this] { return m_now; });
         m_application = std::make_unique<MyTarsel>(nullptr);
     }
@@ -263,16 +253,8 @@ private slots:
     void init()
     {
         m_now = QDateTime(QDate(2024, 3, 4), QTime(12, 0));
-        Model::lastSync = QDateTime(); // demo mode without a load: nothing expires
-        Model::lastSyncCall.reset();
-        Model::isSyncing = false;
-        Model::systemDataRestorePoint.reset();
-        Model::setSystemHasChanges(false);
-        Model::setLocationIndex(0);
-        Model::setSystemIndex(0);
-        Model::setZoneIndex(1);
-        if (AlertPopupContainer *popup = MySolvanePopupManager::shownPopup())
-            popup->close();
+        // Demo mode without a load: nothing expires.
+        ScreenTest::resetModelState();
     }
 
     void cleanup()
@@ -367,7 +349,7 @@ private slots:
         TQVHomeView *home = show();
         QVERIFY(home);
         QCOMPARE(home->currentState(), "default");
-        compareProperties(home, expected);
+        ScreenTest::compareProperties(home, expected);
     }
 
     void brandLogo_data()
@@ -474,7 +456,7 @@ private slots:
             Model::systemData.reset();
         home->headerClicked(); // any update
         QCOMPARE(home->currentState(), "location");
-        compareProperties(home, expected);
+        ScreenTest::compareProperties(home, expected);
 
         loadFixture({}, 2, 2); // the next load
         home->headerClicked();
@@ -778,11 +760,12 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(home, entry.constData()));
         QCOMPARE(home->currentState(), "targetSelection");
         QCOMPARE(home->targetSelectionMode(), mode);
+        ChooserModel *chooser = home->targetList();
         QStringList shownLabels;
         QVariantList shownIndices;
-        for (const QVariant &cell : home->targetCells()) {
-            shownLabels.append(cell.toMap().value("label").toString());
-            shownIndices.append(cell.toMap().value("index"));
+        for (const ChooserModel::Item &cell : chooser->items()) {
+            shownLabels.append(cell.label);
+            shownIndices.append(cell.value);
         }
         QCOMPARE(shownLabels, labels);
         QCOMPARE(shownIndices, indices);
@@ -790,15 +773,27 @@ private slots:
         QCOMPARE(home->systemText(), systemText);
 
         // The grid pads the cells to whole rows and a page; the real ones keep their places.
-        PopoverTileSkin skin;
-        skin.setColumnCount(2);
-        skin.setRowCount(3);
-        skin.setItems(home->targetCells());
-        skin.decorateItems();
-        QCOMPARE(skin.cells().size(), 6);
-        QCOMPARE(skin.cellAt(0).value("label").toString(), labels.first());
-        QVERIFY(!skin.cellAt(5).value("enabled", true).toBool());
-        home->targetListClicked(skin.cellAt(5)); // a blank cell picks nothing
+        chooser->setColumnCount(2);
+        chooser->setPageRowCount(3);
+        QCOMPARE(chooser->rowCount(), 6);
+        QCOMPARE(chooser->value(0, "label").toString(), labels.first());
+        QCOMPARE(chooser->value(0, "value"), indices.first());
+        QVERIFY(!chooser->value(5, "enabled").toBool());
+
+        // Another update of the screen with the same data moves no row.
+        QSignalSpy reset(chooser, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(chooser, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(chooser, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changed(chooser, &QAbstractItemModel::dataChanged);
+        QSignalSpy display(home, &TQVHomeView::displayChanged);
+        static_cast<UpdatableHomeView *>(home)->updateAgain();
+        static_cast<UpdatableHomeView *>(home)->updateAgain();
+        QCOMPARE(display.count(), 2);
+        QCOMPARE(reset.count() + inserted.count() + removed.count() + changed.count(), 0);
+
+        home->targetListClicked(5); // a blank cell picks nothing
+        home->targetListClicked(-1);
+        home->targetListClicked(6);
         QCOMPARE(home->currentState(), "targetSelection");
     }
 
@@ -807,12 +802,12 @@ private slots:
         loadFixture({ { "cfgzoning", "on" }, { "zonesused", "3" } });
         TQVHomeView *home = show();
         home->zoneClicked();
-        home->targetListClicked(QVariantMap{ { "label", "Den" }, { "index", 3 } });
+        home->targetListClicked(2); // "Den", zone 3
         QCOMPARE(Model::zoneIndex(), 3);
         QCOMPARE(home->currentState(), "default");
         QCOMPARE(home->zoneButtonLabel(), "Den");
         QCOMPARE(home->iatText(), "65");
-        QVERIFY(home->targetCells().isEmpty());
+        QVERIFY(home->targetList()->items().isEmpty());
     }
 
     void zoneButtonClosesAnotherChooser()
@@ -845,7 +840,7 @@ private slots:
         home->headerClicked();
         home->currentLocationClicked();
         QSignalSpy complete(Model::instance(), &Model::complete);
-        home->targetListClicked(QVariantMap{ { "label", "x" }, { "index", index } });
+        home->targetListClicked(index);
         QCOMPARE(complete.size(), loads);
         QCOMPARE(Model::locationIndex(), index);
         QCOMPARE(home->currentState(), "default");
@@ -860,26 +855,10 @@ private slots:
     {
         loadFixture({ { "cfgzoning", "on" }, { "zonesused", "3" }, { "brand", "orvik" } }, 2);
         TQVHomeView *home = show();
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml")));
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        std::unique_ptr<QObject> root(component.createWithInitialProperties(
-                { { QStringLiteral("view"), QVariant::fromValue<QObject *>(home) } }));
-        QVERIFY2(root, qPrintable(component.errorString()));
-        QQuickWindow window;
-        window.resize(360, 640);
-        auto *page = qobject_cast<QQuickItem *>(root.get());
-        page->setParentItem(window.contentItem());
-        page->setSize(QSizeF(360, 640));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const auto item = [&](const char *name) { return page->findChild<QQuickItem *>(QLatin1String(name)); };
-        const auto tap = [&](QQuickItem *target) {
-            QVERIFY(target);
-            QTest::mouseClick(&window, Qt::LeftButton, {},
-                              target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-        };
+        ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml")), home);
+        QVERIFY2(layout.isReady(), qPrintable(layout.errorString()));
+        const auto item = [&](const char *name) { return layout.item(QLatin1String(name)); };
+        const auto tap = [&](QQuickItem *target) { QVERIFY(ScreenTest::tap(target)); };
 
         QCOMPARE(item("locationLabel")->property("text").toString(), "Home");
         QCOMPARE(item("heatLabel")->property("text").toString(), "62\u00B0");
@@ -890,9 +869,7 @@ private slots:
         tap(item("holdButton"));
         QCOMPARE(Model::systemData->getZoneHold(1), "on");
         QCOMPARE(item("holdButton")->property("text").toString(), "RESUME");
-        QAccessibleInterface *hold = QAccessible::queryAccessibleInterface(item("holdButton"));
-        QVERIFY(hold && hold->actionInterface());
-        hold->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(ScreenTest::press(item("holdButton")));
         QCOMPARE(Model::systemData->getZoneHold(1), "off");
 
         tap(item("headerGroup"));
@@ -909,8 +886,7 @@ private slots:
 
         tap(item("zoneButton"));
         QTRY_VERIFY(item("targetList"));
-        const QVariantList cells = item("targetList")->property("cells").toList();
-        QCOMPARE(cells.size(), 6); // three zones and the padding of a 2 by 3 page
+        QCOMPARE(home->targetList()->rowCount(), 6); // three zones and the padding of a 2 by 3 page
         QQuickItem *grid = item("dataGroup");
         QVERIFY(grid);
         QTRY_COMPARE(grid->childItems().size(), 7); // the cells and the repeater
@@ -988,13 +964,8 @@ private slots:
         QVERIFY_TEXTS_EXPOSED(layout.root());
         QVERIFY_NAMES_SHOWN(layout.root());
         QStringList names;
-        std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        for (QAccessibleInterface *node : ScreenTest::accessibleNodes(layout.window()))
             names << node->text(QAccessible::Name);
-            for (int i = 0; i < node->childCount(); ++i)
-                if (QAccessibleInterface *child = node->child(i))
-                    walk(child);
-        };
-        walk(QAccessible::queryAccessibleInterface(layout.window()));
         for (const QString &name : spoken)
             QVERIFY2(names.contains(name), qPrintable(name + " not among " + names.join('|')));
     }
@@ -1086,7 +1057,7 @@ private slots:
         home->headerClicked();
         home->currentSystemClicked();
         QVERIFY(m_standin->failNext("GET", "/systems/SYSB", 4, 500));
-        home->targetListClicked(QVariantMap{ { "label", "Downstairs" }, { "index", 1 } });
+        home->targetListClicked(1); // "Downstairs"
         QVERIFY(home->isLoading());
         QVERIFY(waitUntilNotLoading(home));
         QCOMPARE(home->currentState(), "default");
@@ -1100,7 +1071,7 @@ private slots:
         TQVHomeView *home = show();
         home->headerClicked();
         home->currentLocationClicked();
-        home->targetListClicked(QVariantMap{ { "label", "Cabin" }, { "index", 1 } });
+        home->targetListClicked(1); // "Cabin"
         QVERIFY(waitUntilNotLoading(home));
         QCOMPARE(home->locationText(), "Cabin");
         QCOMPARE(home->systemText(), "Lodge");
@@ -1146,7 +1117,7 @@ private slots:
             QVERIFY(m_standin->failNext("GET", "/systems/SYSB", 4, 500));
             home->headerClicked();
             home->currentSystemClicked();
-            home->targetListClicked(QVariantMap{ { "label", "Downstairs" }, { "index", 1 } });
+            home->targetListClicked(1); // "Downstairs"
             QVERIFY(home->isLoading());
             // What the application's sign-out does.
             m_navigator->popToFirstView();

@@ -3,6 +3,7 @@
 #include "data/tqvoduconfigdata.h"
 #include "data/tqvsystemdata.h"
 #include "recordfixtures.h"
+#include "screenlayout.h"
 #include "views/base/screennavigator.h"
 #include "views/base/tqvview.h"
 #include "views/home/tqvfanview.h"
@@ -30,18 +31,6 @@ const QString NO_RECORD = QStringLiteral("<none>");
 QString fixture(const QString &name)
 {
     return QStringLiteral(MYTARSEL_SOURCE_DIR "/tests/views/home/data/") + name;
-}
-
-// The names of the rows for which the role is true.
-QStringList rowsWith(const RadioGroup *group, RadioGroup::Role role)
-{
-    QStringList names;
-    for (int row = 0; row < group->rowCount(); ++row) {
-        const QModelIndex index = group->index(row);
-        if (group->data(index, role).toBool())
-            names << group->data(index, RadioGroup::NameRole).toString();
-    }
-    return names;
 }
 
 QList<qreal> iconOpacities(const RadioGroup *group, const QStringList &names)
@@ -100,17 +89,12 @@ class TestModeFanViews : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        Model::initLocale({ QStringLiteral("en-US") });
-        Model::installTranslators();
+        ScreenTest::initTestCase();
     }
 
     void init()
     {
-        Model::demoMode = true;
-        Model::systemDataRestorePoint.reset();
-        Model::setSystemHasChanges(false);
-        Model::setZoneIndex(1);
+        ScreenTest::resetModelState();
     }
 
     void cleanup() { m_navigator.reset(); }
@@ -185,11 +169,11 @@ private slots:
         TQVModeView *view = open<TQVModeView>(MODE);
         QVERIFY(view);
         const RadioGroup *group = view->radioGroup();
-        QCOMPARE(rowsWith(group, RadioGroup::ShownRole), shown);
-        QCOMPARE(rowsWith(group, RadioGroup::EnabledRole), enabled);
+        QCOMPARE(ScreenTest::namesWhere(group, RadioGroup::ShownRole), shown);
+        QCOMPARE(ScreenTest::namesWhere(group, RadioGroup::EnabledRole), enabled);
         QCOMPARE(iconOpacities(group, { "autoButton", "coolButton", "heatButton", "eheatButton" }), opacities);
         QCOMPARE(group->selectedName(), selected);
-        QCOMPARE(rowsWith(group, RadioGroup::CheckedRole), checked);
+        QCOMPARE(ScreenTest::namesWhere(group, RadioGroup::CheckedRole), checked);
     }
 
     void fanChoices_data()
@@ -226,9 +210,9 @@ private slots:
         TQVFanView *view = open<TQVFanView>(FAN);
         QVERIFY(view);
         const RadioGroup *group = view->radioGroup();
-        QCOMPARE(rowsWith(group, RadioGroup::ShownRole), shown);
+        QCOMPARE(ScreenTest::namesWhere(group, RadioGroup::ShownRole), shown);
         QCOMPARE(group->selectedName(), selected);
-        QCOMPARE(rowsWith(group, RadioGroup::CheckedRole), checked);
+        QCOMPARE(ScreenTest::namesWhere(group, RadioGroup::CheckedRole), checked);
     }
 
     // A choice writes the live record at once; CANCEL puts the record of

@@ -2,6 +2,7 @@
 #include "data/tqvsystemdata.h"
 #include "data/tqvsystemstatusdata.h"
 #include "recordfixtures.h"
+#include "screenlayout.h"
 #include "views/base/screennavigator.h"
 #include "views/base/tqvview.h"
 #include "views/home/tqvsetpointview.h"
@@ -98,19 +99,14 @@ class TestSetpointView : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        Model::initLocale({ QStringLiteral("en-US") });
-        Model::installTranslators();
+        ScreenTest::initTestCase();
         Model::setClock([this] { return m_now; });
     }
 
     void init()
     {
         m_now = QDateTime(QDate(2024, 3, 4), QTime(13, 5, 10));
-        Model::demoMode = true;
-        Model::systemDataRestorePoint.reset();
-        Model::setSystemHasChanges(false);
-        Model::setZoneIndex(1);
+        ScreenTest::resetModelState();
     }
 
     void cleanup() { m_navigator.reset(); }

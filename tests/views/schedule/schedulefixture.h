@@ -99,14 +99,4 @@ inline QStringList rows(const views::TQVScheduleStatusView *view)
     return result;
 }
 
-inline void compareProperties(const QObject *object, const QVariantMap &expected)
-{
-    for (auto it = expected.begin(); it != expected.end(); ++it) {
-        const QVariant actual = object->property(qPrintable(it.key()));
-        QVERIFY2(actual.isValid(), qPrintable("no property " + it.key()));
-        QVERIFY2(actual == it.value(),
-                 qPrintable(it.key() + ": " + actual.toString() + " instead of " + it.value().toString()));
-    }
-}
-
 } // namespace ScheduleFixture

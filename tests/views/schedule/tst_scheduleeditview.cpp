@@ -1,4 +1,5 @@
 #include "schedulefixture.h"
+#include "screenlayout.h"
 
 #include "events/mysolvaneevent.h"
 
@@ -60,27 +61,19 @@ class TestScheduleEditView : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        Model::initLocale({ QStringLiteral("en-US") });
-        Model::installTranslators();
+        ScreenTest::initTestCase();
     }
 
     void init()
     {
-        Model::demoMode = true;
-        Model::isSyncing = false;
-        Model::setSystemHasChanges(false);
-        Model::systemDataRestorePoint.reset();
-        Model::setZoneIndex(1);
+        ScreenTest::resetModelState();
         load();
     }
 
     void cleanup()
     {
         m_navigator.reset();
-        Model::demoMode = true;
-        Model::isSyncing = false;
-        Model::setSystemHasChanges(false);
+        ScreenTest::resetModelState();
     }
 
     // --- Opening -------------------------------------------------------------
@@ -170,7 +163,7 @@ private slots:
         load(fixture, edits);
         TQVScheduleEditView *view = openEditor(fields);
         QVERIFY(view);
-        compareProperties(view, expected);
+        ScreenTest::compareProperties(view, expected);
         QTEST(stepperValues(view), "steppers");
         QStringList shown;
         for (const RadioGroup::Choice &choice : view->editGroup()->choices()) {
@@ -197,7 +190,7 @@ private slots:
 
         view->editor0()->stepUp();
         QCOMPARE(view->period(), "2");
-        compareProperties(view, { { "activityLabel", "Day" }, { "startTimeLabel", "8:00AM" },
+        ScreenTest::compareProperties(view, { { "activityLabel", "Day" }, { "startTimeLabel", "8:00AM" },
                                   { "heatLabel", "62°" }, { "coolLabel", "85°" } });
         QCOMPARE(stepperValues(view), QStringList({ "08:00", "62", "85" }));
 

@@ -1,4 +1,5 @@
 #include "schedulefixture.h"
+#include "screenlayout.h"
 
 #include "views/schedule/scheduledaygroups.h"
 
@@ -37,17 +38,14 @@ class TestScheduleViews : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        Model::initLocale({ QStringLiteral("en-US") });
-        Model::installTranslators();
+        ScreenTest::initTestCase();
         Model::setClock([this] { return m_now; });
     }
 
     void init()
     {
         m_now = QDateTime(QDate(2024, 3, 6), QTime(12, 0)); // a Wednesday
-        Model::demoMode = true;
-        Model::setZoneIndex(1);
+        ScreenTest::resetModelState();
         load();
     }
 
@@ -172,14 +170,14 @@ private slots:
         menu.creationCompleteHandler();
         QCOMPARE(menu.titleText(), "Schedule");
         QCOMPARE(menu.getAnalyticsData().title(), "Schedule Menu");
-        const ScheduleTileModel *tiles = menu.tiles();
+        const TileModel *tiles = menu.tiles();
         QCOMPARE(tiles->rowCount(), 3);
         QStringList shown;
         for (int row = 0; row < tiles->rowCount(); ++row) {
             const QModelIndex index = tiles->index(row);
-            shown.append(tiles->data(index, ScheduleTileModel::NameRole).toString() + '='
-                         + tiles->data(index, ScheduleTileModel::LabelRole).toString());
-            QVERIFY(!tiles->data(index, ScheduleTileModel::IconRole).toString().isEmpty());
+            shown.append(tiles->data(index, TileModel::NameRole).toString() + '='
+                         + tiles->data(index, TileModel::LabelRole).toString());
+            QVERIFY(!tiles->data(index, TileModel::IconRole).toString().isEmpty());
         }
         QCOMPARE(shown, QStringList({ "allDaysButton=All Days", "weekdaysButton=Weekday / Weekend",
                                       "eachDayButton=Day by Day" }));
@@ -295,7 +293,7 @@ private slots:
         load(fixture, edits);
         TQVScheduleStatusView *view = showStatus(fields);
         QVERIFY(view);
-        compareProperties(view, expected);
+        ScreenTest::compareProperties(view, expected);
         QCOMPARE(ScheduleFixture::rows(view), rows);
         const bool heatShown = view->heatVisible();
         const bool coolShown = view->coolVisible();

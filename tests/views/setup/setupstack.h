@@ -1,6 +1,7 @@
 #pragma once
 
 #include "managers/mysolvanepopupmanager.h"
+#include "screenlayout.h"
 #include "views/base/screennavigator.h"
 #include "views/base/tqvview.h"
 #include "views/setup/setupsignout.h"
@@ -40,13 +41,9 @@ public:
         m_navigator->registerScreen<views::TQVWifiMenuView>(views::TQVMenuView::WIFI_MENU_VIEW, QUrl());
         m_navigator->registerScreen<views::TQVWifiApiUrlView>(views::TQVWifiMenuView::WIFI_API_URL_VIEW, QUrl());
         m_navigator->registerScreen<views::LoginViewScrolling>(views::SetupSignOut::LOGIN_VIEW, QUrl());
-        m_navigator->setFirstView(HOME);
-        for (int i = 0; i < kinds.size(); ++i) {
-            m_navigator->pushView(kinds.at(i), i + 1 == kinds.size() ? data : views::ScreenDataPtr());
-            m_navigator->flush();
-        }
+        views::StackScreen *top = ScreenTest::openStack(*m_navigator, QStringList{ HOME } + kinds, data);
         m_homesCreated = 0;
-        return m_navigator->activeView();
+        return top;
     }
 
     views::ScreenNavigator *navigator() const { return m_navigator.get(); }

@@ -6,6 +6,7 @@
 #include "../../components/manualtimer.h"
 #include "net/mysolvanesession.h"
 #include "recordfixtures.h"
+#include "screenlayout.h"
 #include "setupstack.h"
 #include "standinprocess.h"
 
@@ -29,16 +30,6 @@ const QString PASSWORD = QStringLiteral("Tarsel-2024!");
 QString fixture(const QString &name)
 {
     return QStringLiteral(MYTARSEL_SOURCE_DIR "/tests/views/setup/data/") + name;
-}
-
-QStringList shownTiles(const MenuTileModel *tiles)
-{
-    QStringList names;
-    for (const MenuTileModel::Tile &tile : tiles->tiles()) {
-        if (tile.shown)
-            names << tile.name;
-    }
-    return names;
 }
 
 } // namespace
@@ -77,17 +68,15 @@ class TestMenuView : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        ScreenTest::initTestCase();
         LocalStore::instance()->preload({ Model::LOCAL_STORAGE_USERNAME, Model::LOCAL_STORAGE_PASSWORD,
                                           Model::LOCAL_STORAGE_REMEMBER, Model::LOCAL_STORAGE_API_URL });
-        Model::initLocale({ QStringLiteral("en-US") });
-        Model::installTranslators();
         m_stack.services.timerFactory = m_clock.factory();
     }
 
     void init()
     {
-        Model::demoMode = true;
+        ScreenTest::resetModelState();
         MySolvaneSession::apiURL = DEAD_ADDRESS;
         loadRecords();
     }
@@ -95,9 +84,7 @@ private slots:
     void cleanup()
     {
         m_stack.reset();
-        Model::demoMode = true;
-        if (AlertPopupContainer *popup = MySolvanePopupManager::shownPopup())
-            popup->close();
+        ScreenTest::resetModelState();
     }
 
     void tiles_data()
@@ -144,9 +131,9 @@ private slots:
             Model::systemData.reset();
         TQVMenuView *menu = openMenu();
         QVERIFY(menu);
-        QCOMPARE(shownTiles(menu->tiles()), shown);
+        QCOMPARE(ScreenTest::namesWhere(menu->tiles(), TileModel::ShownRole), shown);
         QCOMPARE(menu->tiles()->tile(TQVMenuView::ZONE_BUTTON)->label, zoneLabel);
-        for (const MenuTileModel::Tile &tile : menu->tiles()->tiles())
+        for (const TileModel::Tile &tile : menu->tiles()->tiles())
             QVERIFY2(!tile.icon.isEmpty() && !tile.label.isEmpty(), qPrintable(tile.name));
     }
 
@@ -336,12 +323,7 @@ private slots:
     {
         m_standin = std::make_unique<StandinProcess>();
         QVERIFY2(m_standin->start(), qPrintable(m_standin->errorString()));
-        MySolvaneSession::apiURL = m_standin->baseUrl();
-        Model::demoMode = false;
-        MySolvaneSession::instance()->setOauthTokenSecret(QString());
-        QSignalSpy connected(MySolvaneSession::instance(), &MySolvaneSession::connected);
-        MySolvaneSession::instance()->initDesktopSession(USER, PASSWORD);
-        QVERIFY(connected.wait(5000));
+        QVERIFY(ScreenTest::signIn(m_standin->baseUrl(), USER, PASSWORD));
         QVERIFY(m_standin->clearRequests());
         storeUser(QStringLiteral("true"));
         Model::setSystemHasChanges(true);

@@ -21,17 +21,6 @@ const QString DATA = QStringLiteral(MYTARSEL_SOURCE_DIR "/tests/views/setup/data
 const QString HOME = QStringLiteral("TQVHomeView");
 const QString MENU = QStringLiteral("TQVMenuView");
 
-// The names of a group's rows for which a role is true.
-QStringList rowsWhere(const RadioGroup *group, RadioGroup::Role role)
-{
-    QStringList names;
-    for (int row = 0; row < group->rowCount(); ++row) {
-        if (group->data(group->index(row), role).toBool())
-            names << group->data(group->index(row), RadioGroup::NameRole).toString();
-    }
-    return names;
-}
-
 } // namespace
 
 // The humidity, sounds and brightness settings and the reminders, dealer and
@@ -51,18 +40,19 @@ class TestSettingScreens : public QObject
         m_navigator->registerScreen<TQVView>(HOME, QUrl());
         m_navigator->registerScreen<TQVView>(MENU, QUrl());
         m_navigator->registerScreen<T>(QStringLiteral("screen"), QUrl());
-        return qobject_cast<T *>(ViewFixture::openStack(*m_navigator, { HOME, MENU, QStringLiteral("screen") }));
+        return qobject_cast<T *>(ScreenTest::openStack(*m_navigator, { HOME, MENU, QStringLiteral("screen") }));
     }
 
-    QString top() const { return ViewFixture::topKind(*m_navigator); }
+    QString top() const { return ScreenTest::topKind(*m_navigator); }
 
 private slots:
-    void initTestCase() { ViewFixture::initTestCase(); }
+    void initTestCase() { ScreenTest::initTestCase(); }
+    void init() { ScreenTest::resetModelState(); }
 
     void cleanup()
     {
         m_navigator.reset();
-        ViewFixture::closePopup();
+        ScreenTest::resetModelState();
         TQVAboutView::setApplicationVersionLabel(std::nullopt);
     }
 
@@ -177,13 +167,13 @@ private slots:
         QFETCH(bool, volumeShown);
         auto *view = open<TQVSoundsView>({ { "system/config/soundType", type }, { "system/config/volume", volume } });
         QVERIFY(view);
-        QCOMPARE(rowsWhere(view->typeGroup(), RadioGroup::CheckedRole)
-                         + rowsWhere(view->volumeGroup(), RadioGroup::CheckedRole),
+        QCOMPARE(ScreenTest::namesWhere(view->typeGroup(), RadioGroup::CheckedRole)
+                         + ScreenTest::namesWhere(view->volumeGroup(), RadioGroup::CheckedRole),
                  checked);
         const QStringList volumes = volumeShown ? QStringList{ "lowButton", "medButton", "highButton" } : QStringList();
-        QCOMPARE(rowsWhere(view->volumeGroup(), RadioGroup::ShownRole), volumes);
+        QCOMPARE(ScreenTest::namesWhere(view->volumeGroup(), RadioGroup::ShownRole), volumes);
         QCOMPARE(view->volumeGroup()->rowCount(), 3); // hidden choices keep their place
-        QCOMPARE(rowsWhere(view->typeGroup(), RadioGroup::ShownRole).size(), 4);
+        QCOMPARE(ScreenTest::namesWhere(view->typeGroup(), RadioGroup::ShownRole).size(), 4);
     }
 
     // A tap on a choice of either group: what the record holds then, whether
@@ -221,7 +211,7 @@ private slots:
         RadioGroup *group = view->typeGroup()->indexOf(tap) >= 0 ? view->typeGroup() : view->volumeGroup();
         group->chooseName(tap);
         QCOMPARE((QStringList{ Model::systemData->soundType(), Model::systemData->volume() }), written);
-        QCOMPARE(rowsWhere(view->volumeGroup(), RadioGroup::ShownRole).size(), volumeShown ? 3 : 0);
+        QCOMPARE(ScreenTest::namesWhere(view->volumeGroup(), RadioGroup::ShownRole).size(), volumeShown ? 3 : 0);
         QCOMPARE(volumeChange.count(), volumeChanges);
         QVERIFY(view->viewHasChanges());
     }

@@ -3,6 +3,7 @@
 #include "data/model.h"
 #include "managers/mysolvanepopupmanager.h"
 #include "net/mysolvanesession.h"
+#include "screenlayout.h"
 #include "setupstack.h"
 #include "standinprocess.h"
 
@@ -79,27 +80,22 @@ class TestWifiApiUrlView : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        ScreenTest::initTestCase();
         LocalStore::instance()->preload({ Model::LOCAL_STORAGE_USERNAME, Model::LOCAL_STORAGE_PASSWORD,
                                           Model::LOCAL_STORAGE_REMEMBER, Model::LOCAL_STORAGE_API_URL });
-        Model::initLocale({ QStringLiteral("en-US") });
-        Model::installTranslators();
         Model::launchApiUrl.clear();
     }
 
     void init()
     {
-        Model::demoMode = true;
+        ScreenTest::resetModelState();
         MySolvaneSession::apiURL = DEAD_ADDRESS;
     }
 
     void cleanup()
     {
         m_stack.reset();
-        Model::demoMode = true;
-        MySolvaneSession::instance()->setOauthTokenSecret(QString());
-        if (AlertPopupContainer *popup = MySolvanePopupManager::shownPopup())
-            popup->close();
+        ScreenTest::resetModelState();
     }
 
     void cleanupTestCase() { Model::saveLocalItem(Model::LOCAL_STORAGE_API_URL, QString()); }
@@ -233,11 +229,7 @@ private slots:
     void changeSignedIn()
     {
         QVERIFY2(startStandin(), qPrintable(m_standin->errorString()));
-        MySolvaneSession::apiURL = m_standin->baseUrl();
-        Model::demoMode = false;
-        QSignalSpy connected(MySolvaneSession::instance(), &MySolvaneSession::connected);
-        MySolvaneSession::instance()->initDesktopSession(USER, PASSWORD);
-        QVERIFY(connected.wait(5000));
+        QVERIFY(ScreenTest::signIn(m_standin->baseUrl(), USER, PASSWORD));
         QVERIFY(m_standin->clearRequests());
         Model::saveLocalItem(Model::LOCAL_STORAGE_USERNAME, USER);
         Model::saveLocalItem(Model::LOCAL_STORAGE_REMEMBER, QStringLiteral("true"));

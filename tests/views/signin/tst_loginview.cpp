@@ -114,10 +114,7 @@ private slots:
         g_home = {};
         g_store.clear();
         g_storeWrites = 0;
-        Model::demoMode = false;
-        Model::isFirstRun = true;
-        Model::lastSyncCall.reset();
-        MySolvaneSession::instance()->setOauthTokenSecret(QString());
+        ScreenTest::resetModelState(ScreenTest::ModelMode::Live);
         m_navigator = new ScreenNavigator(nullptr);
         ScreenServices services;
         services.itemReader = [](const QString &key) { return g_store.value(key); };
@@ -135,10 +132,7 @@ private slots:
         quiet();
         delete m_navigator;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (AlertPopupContainer *popup = MySolvanePopupManager::shownPopup())
-            popup->close();
-        Model::demoMode = false;
-        MySolvaneSession::instance()->setOauthTokenSecret(QString());
+        ScreenTest::resetModelState(ScreenTest::ModelMode::Live);
     }
 
     // A sign-in with blanks around the name: sent and stored trimmed, stored
@@ -434,24 +428,13 @@ private slots:
     // the password's clear text is not readable through accessibility.
     void pageLayout()
     {
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/signin/LoginViewScrollingPage.qml")));
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         LoginViewScrolling *view = start(ScreenData::create({{LoginViewScrolling::PREVENT_AUTO_LOGON, true}}));
-        std::unique_ptr<QObject> root(component.createWithInitialProperties(
-                {{QStringLiteral("view"), QVariant::fromValue<QObject *>(view)}}));
-        QVERIFY(root);
-        QQuickWindow window;
-        window.resize(360, 640);
-        auto *page = qobject_cast<QQuickItem *>(root.get());
-        page->setParentItem(window.contentItem());
-        page->setSize(QSizeF(360, 640));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/signin/LoginViewScrollingPage.qml")), view);
+        QVERIFY2(layout.isReady(), qPrintable(layout.errorString()));
+        QQuickWindow &window = *layout.window();
 
-        auto *username = page->findChild<QQuickItem *>(QStringLiteral("usernameInput"));
-        auto *password = page->findChild<QQuickItem *>(QStringLiteral("passwordInput"));
+        QQuickItem *username = layout.item(QStringLiteral("usernameInput"));
+        QQuickItem *password = layout.item(QStringLiteral("passwordInput"));
         QVERIFY(username && password);
         username->forceActiveFocus();
         typeText(&window, "me@example.com");
@@ -463,39 +446,29 @@ private slots:
         // Everything assistive technology can reach from the window.
         QStringList texts;
         int passwordEdits = 0;
-        std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        for (QAccessibleInterface *node : ScreenTest::accessibleNodes(&window)) {
             texts << node->text(QAccessible::Name) << node->text(QAccessible::Value);
             if (QAccessibleTextInterface *text = node->textInterface())
                 texts << text->text(0, text->characterCount());
             if (node->state().passwordEdit)
                 ++passwordEdits;
-            for (int i = 0; i < node->childCount(); ++i)
-                if (QAccessibleInterface *child = node->child(i))
-                    walk(child);
-        };
-        walk(QAccessible::queryAccessibleInterface(&window));
+        }
         QVERIFY(texts.contains(QStringLiteral("me@example.com")));
         QCOMPARE(passwordEdits, 1);
         QVERIFY(!texts.join(QLatin1Char('|')).contains(QStringLiteral("s3cret")));
 
         // Assistive technology operates the controls as a tap does.
-        auto press = [page](const char *name, const QString &action) {
-            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(
-                    page->findChild<QQuickItem *>(QString::fromLatin1(name)));
-            QVERIFY(node && node->actionInterface());
-            node->actionInterface()->doAction(action);
-        };
-        press("rememberCheckBox", QAccessibleActionInterface::toggleAction());
+        QVERIFY(layout.press(QStringLiteral("rememberCheckBox"), QAccessibleActionInterface::toggleAction()));
         QVERIFY(view->remember());
         QCOMPARE(g_store.value(Model::LOCAL_STORAGE_REMEMBER), QString()); // stored at sign-in only
-        press("loginButton", QAccessibleActionInterface::pressAction());
+        QVERIFY(layout.press(QStringLiteral("loginButton")));
         QVERIFY(view->isLoading());
-        QVERIFY(!page->findChild<QQuickItem *>(QStringLiteral("loginButton"))->isEnabled());
+        QVERIFY(!layout.item(QStringLiteral("loginButton"))->isEnabled());
         QVERIFY(!password->isEnabled());
-        QVERIFY(page->findChild<QQuickItem *>(QStringLiteral("busyIndicator")));
+        QVERIFY(layout.item(QStringLiteral("busyIndicator")));
         QTRY_VERIFY_WITH_TIMEOUT(!view->isLoading(), 5000); // unknown user: refused
-        QVERIFY(page->findChild<QQuickItem *>(QStringLiteral("loginButton"))->isEnabled());
-        QVERIFY(!page->findChild<QQuickItem *>(QStringLiteral("busyIndicator")));
+        QVERIFY(layout.item(QStringLiteral("loginButton"))->isEnabled());
+        QVERIFY(!layout.item(QStringLiteral("busyIndicator")));
     }
 
     // The form has room for each of its texts and controls from the smallest

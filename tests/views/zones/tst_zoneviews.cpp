@@ -52,18 +52,19 @@ class TestZoneViews : public QObject
         m_navigator->registerScreen<TQVZoneNamesView>(TQVZoneMenuView::ZONE_NAMES_VIEW, QUrl());
         m_navigator->registerScreen<TQVBrightnessView>(TQVZoneMenuView::BRIGHTNESS_VIEW, QUrl());
         m_navigator->registerScreen<TQVZoneNameEditView>(TQVZoneNamesView::ZONE_NAME_EDIT_VIEW, QUrl());
-        return qobject_cast<T *>(ViewFixture::openStack(*m_navigator, QStringList{ HOME } + kinds, data));
+        return qobject_cast<T *>(ScreenTest::openStack(*m_navigator, QStringList{ HOME } + kinds, data));
     }
 
-    QString top() const { return ViewFixture::topKind(*m_navigator); }
+    QString top() const { return ScreenTest::topKind(*m_navigator); }
 
 private slots:
-    void initTestCase() { ViewFixture::initTestCase(); }
+    void initTestCase() { ScreenTest::initTestCase(); }
+    void init() { ScreenTest::resetModelState(); }
 
     void cleanup()
     {
         m_navigator.reset();
-        ViewFixture::closePopup();
+        ScreenTest::resetModelState();
     }
 
     // --- Zone menu ------------------------------------------------------------
@@ -87,11 +88,9 @@ private slots:
         ViewFixture::load(DATA, fixture);
         auto *menu = open<TQVZoneMenuView>({ "TQVZoneMenuView" });
         QVERIFY(menu);
-        QCOMPARE(rowTexts(menu->tiles(), { "name" }), tiles);
-        for (int row = 0; row < menu->tiles()->rowCount(); ++row) {
-            QVERIFY(!menu->tiles()->value(row, "label").toString().isEmpty());
-            QVERIFY(!menu->tiles()->value(row, "icon").toString().isEmpty());
-        }
+        QCOMPARE(ScreenTest::namesWhere(menu->tiles(), TileModel::ShownRole), tiles);
+        for (const TileModel::Tile &tile : menu->tiles()->tiles())
+            QVERIFY(!tile.label.isEmpty() && !tile.icon.isEmpty());
     }
 
     void menuTileOpens_data()

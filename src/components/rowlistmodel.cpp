@@ -1,6 +1,6 @@
-#include "views/zones/rowlistmodel.h"
+#include "components/rowlistmodel.h"
 
-namespace views {
+#include <algorithm>
 
 RowListModel::RowListModel(const QList<QByteArray> &roles, QObject *parent)
     : QAbstractListModel(parent), m_roles(roles)
@@ -9,11 +9,25 @@ RowListModel::RowListModel(const QList<QByteArray> &roles, QObject *parent)
 
 void RowListModel::setRows(const QList<QVariantMap> &rows)
 {
-    const bool countMoved = rows.size() != m_rows.size();
-    beginResetModel();
-    m_rows = rows;
-    endResetModel();
-    if (countMoved)
+    const qsizetype oldCount = m_rows.size();
+    const qsizetype kept = std::min(oldCount, rows.size());
+    for (qsizetype row = 0; row < kept; ++row) {
+        if (m_rows.at(row) == rows.at(row))
+            continue;
+        m_rows[row] = rows.at(row);
+        const QModelIndex at = index(int(row));
+        emit dataChanged(at, at);
+    }
+    if (rows.size() > oldCount) {
+        beginInsertRows({}, int(oldCount), int(rows.size() - 1));
+        m_rows.append(rows.mid(oldCount));
+        endInsertRows();
+    } else if (rows.size() < oldCount) {
+        beginRemoveRows({}, int(rows.size()), int(oldCount - 1));
+        m_rows.resize(rows.size());
+        endRemoveRows();
+    }
+    if (rows.size() != oldCount)
         emit countChanged();
 }
 
@@ -49,5 +63,3 @@ QHash<int, QByteArray> RowListModel::roleNames() const
         names.insert(Qt::UserRole + 1 + i, m_roles.at(i));
     return names;
 }
-
-} // namespace views

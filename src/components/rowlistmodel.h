@@ -6,10 +6,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-namespace views {
-
-// The rows of a screen's list (a menu's tiles, the zone rows, the zone
-// names) as a model whose roles are named when it is made. A row is a map
+// The rows of a plain list (the zone rows, the zone names, the chooser's
+// cells) as a model whose roles are named when it is made. A row is a map
 // from role name to value; a role a row lacks reads as an invalid value. The
 // screen fills it; the layout's delegates read the roles as required
 // properties.
@@ -23,7 +21,9 @@ class RowListModel : public QAbstractListModel
 public:
     explicit RowListModel(const QList<QByteArray> &roles, QObject *parent = nullptr);
 
-    // Replaces every row.
+    // Puts in the new rows in place: a row that differs is changed, rows
+    // beyond the old count are inserted, rows beyond the new count removed.
+    // The same rows again change nothing, so the delegates stay as they are.
     void setRows(const QList<QVariantMap> &rows);
     const QList<QVariantMap> &rows() const { return m_rows; }
     // The value of a role in a row; invalid for a row out of range.
@@ -42,5 +42,3 @@ private:
     QList<QByteArray> m_roles;
     QList<QVariantMap> m_rows;
 };
-
-} // namespace views
