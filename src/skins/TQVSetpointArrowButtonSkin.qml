@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import MyTarsel
 
 // The look of a set-point arrow button: a background picture that changes
@@ -9,8 +10,8 @@ import MyTarsel
 Item {
     id: skin
 
-    // The host button (an AbstractButton).
-    property Item host
+    // The host button.
+    property T.AbstractButton host
     // Picture sources: the background, the pressed background and the arrow.
     property string bkgUp
     property string bkgDown
@@ -43,7 +44,8 @@ Item {
         anchors.centerIn: parent
         text: skin.host ? skin.host.text : ""
         textFormat: Text.PlainText
-        color: "white"
+        color: Theme.barText
+        font.family: Theme.fontFamily
         font.pixelSize: 15
         font.bold: true
     }

@@ -859,7 +859,7 @@ private slots:
         TQVHomeView *home = show();
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml")));
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeViewPage.qml")));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         std::unique_ptr<QObject> root(component.createWithInitialProperties(
                 { { QStringLiteral("view"), QVariant::fromValue<QObject *>(home) } }));
@@ -951,7 +951,7 @@ private slots:
         loadFixture(fixture);
         Model::initLocale({ language });
         Model::installTranslators();
-        ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml")), show(), size);
+        ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeViewPage.qml")), show(), size);
         Model::initLocale({ QStringLiteral("en-US") });
         Model::installTranslators();
         QVERIFY2(layout.isReady(), qPrintable(layout.errorString()));
@@ -980,7 +980,7 @@ private slots:
         QFETCH(QVariantMap, fixture);
         QFETCH(QStringList, spoken);
         loadFixture(fixture);
-        ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml")), show());
+        ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeViewPage.qml")), show());
         QVERIFY2(layout.isReady(), qPrintable(layout.errorString()));
         QVERIFY_TEXTS_EXPOSED(layout.root());
         QVERIFY_NAMES_SHOWN(layout.root());
@@ -1002,7 +1002,7 @@ private slots:
         loadFixture();
         Model::initLocale({ QStringLiteral("fr-FR") });
         Model::installTranslators();
-        ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml")), show());
+        ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeViewPage.qml")), show());
         Model::initLocale({ QStringLiteral("en-US") });
         Model::installTranslators();
         QVERIFY2(layout.isReady(), qPrintable(layout.errorString()));
