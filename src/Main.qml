@@ -12,7 +12,7 @@ Window {
     minimumWidth: 320
     minimumHeight: 320
     title: "My Tarsel"
-    color: "#9DAEBA"
+    color: Theme.window
 
     TQVViewNavigatorApplicationSkin {
         id: skin

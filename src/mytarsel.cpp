@@ -173,7 +173,7 @@ void MyTarsel::registerScreens()
     m_navigator->registerScreen<views::LoginViewScrolling>(
             FIRST_VIEW, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/signin/LoginViewScrollingPage.qml")));
     m_navigator->registerScreen<views::TQVHomeView>(
-            HOME_VIEW, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml")));
+            HOME_VIEW, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeViewPage.qml")));
 }
 
 void MyTarsel::loadFont()

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import MyTarsel
 
 // The box with a spinning busy indicator that screens show while they wait
 // for the service: a group of 100 by 100 holding, from the back to the front,
@@ -19,8 +20,8 @@ Item {
         objectName: "background"
         anchors.fill: parent
         radius: 12
-        color: "#E6F7F9FB"
-        border.color: "#283C57"
+        color: Theme.surfaceGlass
+        border.color: Theme.frame
         border.width: 1
     }
 

@@ -36,14 +36,15 @@ Item {
         anchors.fill: bkg
         Repeater {
             model: 4
+            // Each layer as large as the group that holds it.
             Rectangle {
                 required property int index
                 x: 1 + index
                 y: 2 + 2 * index
-                width: dropShadowFilter.width
-                height: dropShadowFilter.height
-                radius: bkg.radius + index
-                color: Qt.rgba(0, 0, 0, 0.07)
+                width: parent.width
+                height: parent.height
+                radius: Theme.popupRadius + index
+                color: Theme.shadowLayer
             }
         }
     }
@@ -52,9 +53,9 @@ Item {
         id: bkg
         objectName: "bkg"
         anchors.fill: parent
-        radius: 10
-        color: "#F7F9FB"
-        border.color: "#283C57"
+        radius: Theme.popupRadius
+        color: Theme.surface
+        border.color: Theme.frame
         border.width: 1
     }
 
@@ -68,7 +69,8 @@ Item {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
-        color: "#283C57"
+        color: Theme.frame
+        font.family: Theme.fontFamily
         font.pixelSize: 18
     }
 
@@ -80,6 +82,7 @@ Item {
         width: Math.max(120, implicitWidth)
         height: 48
         text: root.popup.closeButtonLabel
+        font.family: Theme.fontFamily
         font.pixelSize: 17
         font.bold: true
         focus: true
@@ -89,14 +92,14 @@ Item {
         Accessible.name: text
         Accessible.onPressAction: root.popup.close()
         background: Rectangle {
-            radius: 6
-            color: closeButton.down ? "#1D2D42" : "#283C57"
+            radius: Theme.radius
+            color: closeButton.down ? Theme.framePressed : Theme.frame
         }
         contentItem: Text {
             text: closeButton.text
             textFormat: Text.PlainText
             font: closeButton.font
-            color: "white"
+            color: Theme.barText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }

@@ -44,7 +44,7 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         visible: popupLayer.modal
-        color: "#40000000"
+        color: Theme.modalDim
     }
 
     // By address, so that the pop-up's controls load with the first message

@@ -1,4 +1,5 @@
 import QtQuick
+import MyTarsel
 
 // A push button of plain items, for layouts that come up without the controls
 // module: a tap, the Space key or the press action of assistive technology
@@ -13,14 +14,14 @@ Item {
 
     property string text
     property alias font: labelDisplay.font
-    property color textColor: "#26282a"
+    property color textColor: Theme.buttonText
     property alias horizontalAlignment: labelDisplay.horizontalAlignment
     property real leftPadding: 8
     property real rightPadding: 8
     property real topPadding: 6
     property real bottomPadding: 6
     // The colour of the frame drawn while the button has the keyboard focus.
-    property color focusColor: "#0066ff"
+    property color focusColor: Theme.focus
     readonly property bool down: tapArea.pressed
     readonly property alias background: backgroundRect
     default property alias content: area.data
@@ -39,12 +40,12 @@ Item {
     Rectangle {
         id: backgroundRect
         anchors.fill: parent
-        color: "transparent"
+        color: Theme.clear
     }
     Rectangle {
         anchors.fill: parent
         radius: backgroundRect.radius
-        color: "transparent"
+        color: Theme.clear
         border.color: button.focusColor
         border.width: 2
         visible: button.activeFocus
@@ -64,6 +65,7 @@ Item {
         visible: !button.hasContent
         text: button.text
         textFormat: Text.PlainText
+        font.family: Theme.fontFamily
         color: button.textColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

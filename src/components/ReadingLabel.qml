@@ -1,4 +1,5 @@
 import QtQuick
+import MyTarsel
 
 // A line of text a user reads on a screen (a value, a caption, a fixed
 // label): plain text, offered to assistive technology with what it shows.
@@ -6,6 +7,7 @@ import QtQuick
 Text {
     id: label
     textFormat: Text.PlainText
+    font.family: Theme.fontFamily
     elide: Text.ElideRight
     Accessible.role: Accessible.StaticText
     Accessible.name: label.text

@@ -9,9 +9,9 @@ Item {
 
     property alias text: split.text
     property alias gap: split.gap
-    property font label1Font
-    property font label2Font
-    property color color: "white"
+    property font label1Font: Qt.font({ family: Theme.fontFamily })
+    property font label2Font: Qt.font({ family: Theme.fontFamily })
+    property color color: Theme.barText
 
     implicitWidth: split.label2X + label2.implicitWidth
     implicitHeight: Math.max(label1.implicitHeight, split.label2Y + label2.implicitHeight)

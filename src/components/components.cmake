@@ -25,6 +25,12 @@ list(APPEND MYTARSEL_QML_FILES
     components/Theme.qml
     components/BusyIndicatorContainer.qml
     components/PushButton.qml
+    components/BarButton.qml
+    components/DropDownButton.qml
+    components/Separator.qml
+    components/SetPointTile.qml
+    components/DimmedIcon.qml
+    components/FieldFrame.qml
     components/ReadingLabel.qml
     components/MessagePopup.qml
     components/PopupLayer.qml

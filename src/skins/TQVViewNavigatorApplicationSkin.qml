@@ -20,7 +20,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#9DAEBA"
+        color: Theme.window
     }
 
     DensityImage {

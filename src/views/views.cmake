@@ -32,7 +32,7 @@ target_sources(mytarselcore PRIVATE
 )
 target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/views/home)
 list(APPEND MYTARSEL_QML_FILES
-    views/home/TQVHomeView.qml
+    views/home/TQVHomeViewPage.qml
     views/home/HomeHeader.qml
     views/home/HomeDisplay.qml
     views/home/HomeDropDown.qml

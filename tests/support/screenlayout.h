@@ -26,7 +26,7 @@ class MyTarsel;
 // every screen's layout. It makes the application object too, when there is
 // none, since the layouts read the tablet flag from it.
 //
-//     ScreenLayout layout(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml"), home);
+//     ScreenLayout layout(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeViewPage.qml"), home);
 //     QVERIFY2(layout.isReady(), qPrintable(layout.errorString()));
 //     QVERIFY_LAYOUT_FITS(layout.root(), QSize(320, 320));
 //     QVERIFY_TEXTS_EXPOSED(layout.root());

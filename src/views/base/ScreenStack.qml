@@ -2,7 +2,8 @@ import QtQuick
 
 // The stack the screen navigator drives. It only ever holds the screen on
 // top: the navigator creates that screen and asks for it to be shown here,
-// with the given QML layout bound to it through its "view" property. The
+// with the given QML layout bound to it through its "view" property, which
+// is set as the layout is made (a layout declares it required). The
 // screen coming in slides in as the one going out slides away; the one going
 // out is dropped once the slide ends. Plain items only: the first screen
 // comes up without loading the controls module.
@@ -16,17 +17,21 @@ FocusScope {
     readonly property bool busy: slide.running
 
     // operation: 0 at once, 1 as a push, 2 as a pop, 3 as a replace.
-    // Returns the item made from the layout.
+    // Returns the item made from the layout, or null when it cannot be made.
     function showScreen(url, view, operation) {
         const component = Qt.createComponent(url)
         if (component.status !== Component.Ready) {
             console.warn("ScreenStack: cannot load", url, component.errorString())
             return null
         }
+        // Initial properties: a layout's required "view" is set before any
+        // of its bindings runs.
         const item = component.createObject(stack, { "view": view, "width": stack.width,
                                                      "height": stack.height })
-        if (!item)
+        if (!item) {
+            console.warn("ScreenStack: cannot make the layout", url, component.errorString())
             return null
+        }
         item.width = Qt.binding(() => stack.width)
         item.height = Qt.binding(() => stack.height)
 

@@ -9,8 +9,10 @@ import MyTarsel
 Item {
     id: frame
 
-    // The screen this layout shows (set by the screen stack).
-    property TQVView view
+    // The screen this layout shows, given by the screen stack as the layout
+    // is made. A layout built on this frame reads its own screen's members
+    // through a typed handle: `readonly property TQVMenuView menu: view as TQVMenuView`.
+    required property TQVView view
     default property alias content: contentContainer.data
     // Height of the title bar, in layout units.
     readonly property int barHeight: 56
@@ -19,7 +21,7 @@ Item {
     MouseArea {
         objectName: "background"
         anchors.fill: parent
-        onClicked: if (frame.view) frame.view.backgroundClicked()
+        onClicked: frame.view.backgroundClicked()
     }
 
     Image {
@@ -27,7 +29,7 @@ Item {
         objectName: "navigationBarImage"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: frame.barHeight
-        source: Pictures.source(frame.view ? frame.view.navigationBarSource : "")
+        source: Pictures.source(frame.view.navigationBarSource)
         fillMode: Image.Stretch
     }
 
@@ -37,8 +39,9 @@ Item {
         anchors { left: parent.left; leftMargin: 6; verticalCenter: navigationBarImage.verticalCenter }
         height: 48
         width: Math.max(72, implicitWidth)
-        text: frame.view ? frame.view.backButtonLabel : ""
-        enabled: frame.view ? frame.view.backButtonEnabled : false
+        text: frame.view.backButtonLabel
+        enabled: frame.view.backButtonEnabled
+        font.family: Theme.fontFamily
         font.pixelSize: 15
         font.bold: true
         onClicked: frame.view.backClicked()
@@ -57,10 +60,11 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         textFormat: Text.PlainText
-        color: "white"
+        color: Theme.barText
+        font.family: Theme.fontFamily
         font.pixelSize: 20
         font.bold: true
-        text: frame.view ? frame.view.titleText : ""
+        text: frame.view.titleText
     }
 
     Button {
@@ -69,8 +73,9 @@ Item {
         anchors { right: parent.right; rightMargin: 6; verticalCenter: navigationBarImage.verticalCenter }
         height: 48
         width: Math.max(72, implicitWidth)
-        text: frame.view ? frame.view.doneButtonLabel : ""
-        enabled: frame.view ? frame.view.doneButtonEnabled : false
+        text: frame.view.doneButtonLabel
+        enabled: frame.view.doneButtonEnabled
+        font.family: Theme.fontFamily
         font.pixelSize: 15
         font.bold: true
         onClicked: frame.view.doneClicked()
@@ -82,13 +87,13 @@ Item {
         id: contentContainer
         objectName: "contentContainer"
         anchors { left: parent.left; right: parent.right; top: navigationBarImage.bottom; bottom: parent.bottom }
-        enabled: frame.view ? frame.view.contentEnabled : false
+        enabled: frame.view.contentEnabled
     }
 
     Loader {
         id: busyIndicator
         objectName: "busyIndicatorLoader"
-        active: frame.view ? frame.view.busyIndicatorVisible : false
+        active: frame.view.busyIndicatorVisible
         anchors.centerIn: parent
         // By address: the module's QML types are not always found by name
         // from inside the module (Qt 6.4), its C++ types always are.

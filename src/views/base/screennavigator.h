@@ -36,7 +36,8 @@ namespace views {
 // reported, only the one shown in the end.
 //
 // Screen kinds are registered with a factory and the QML file that lays the
-// screen out (its root gets the screen in its "view" property). Without a
+// screen out (its root takes the screen as `required property <ScreenClass>
+// view`, set as the root is made). Without a
 // stack view (in tests) the navigator works the same, headless.
 class ScreenNavigator : public QObject
 {

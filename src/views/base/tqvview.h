@@ -16,7 +16,12 @@ namespace views {
 //
 // Leaving: back pops one screen, done pops to the first screen. Editing
 // screens derive from TQVModalView or TQVModalBackView instead.
-class TQVView : public StackScreen
+//
+// Every screen names its base class with the namespace (views::TQVView): the
+// QML type registrar of Qt 6.4 does not find a base class named without it,
+// and the QML tools would then not know the base's properties on a layout's
+// `view`.
+class TQVView : public views::StackScreen
 {
     Q_OBJECT
     QML_ELEMENT

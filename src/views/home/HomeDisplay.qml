@@ -10,11 +10,9 @@ import MyTarsel
 Item {
     id: displayArea
 
-    property TQVHomeView view
+    required property TQVHomeView view
     property real scaleUp: 1
     property bool compact: false
-    property color ink: "#1E2F45"
-    property color bar: "#E6283C57"
 
     readonly property real gap: (displayArea.compact ? 6 : 12) * displayArea.scaleUp
     readonly property real topRowHeight: Math.max(zoneButton.visible ? zoneButton.height : 0,
@@ -29,12 +27,12 @@ Item {
                         Math.max(120 * displayArea.scaleUp, implicitWidth))
         leftPadding: height / 3
         rightPadding: height / 3
-        visible: displayArea.view ? displayArea.view.zoneButtonVisible : false
-        text: displayArea.view ? displayArea.view.zoneButtonLabel : ""
+        visible: displayArea.view.zoneButtonVisible
+        text: displayArea.view.zoneButtonLabel
         font.pixelSize: Math.round(16 * displayArea.scaleUp)
         font.bold: true
         background.radius: height / 2
-        background.color: zoneButton.down ? "#F0283C57" : displayArea.bar
+        background.color: zoneButton.down ? Theme.barPressed : Theme.bar
         RowLayout {
             anchors.fill: parent
             spacing: 8 * displayArea.scaleUp
@@ -44,7 +42,7 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: zoneButton.font
-                color: "white"
+                color: Theme.barText
             }
             DensityImage {
                 Layout.preferredWidth: implicitWidth * displayArea.scaleUp
@@ -67,7 +65,7 @@ Item {
             objectName: "outsideCaption"
             anchors.right: parent.right
             width: Math.min(implicitWidth, outsideGroup.maxWidth)
-            color: displayArea.ink
+            color: Theme.ink
             font.pixelSize: Math.round((displayArea.compact ? 12 : 14) * displayArea.scaleUp)
             //% "OUTSIDE"
             //: Caption above the outdoor temperature on the home screen.
@@ -78,10 +76,10 @@ Item {
             objectName: "oatLabel"
             anchors.right: parent.right
             width: Math.min(implicitWidth, outsideGroup.maxWidth)
-            color: displayArea.ink
+            color: Theme.ink
             font.pixelSize: Math.round((displayArea.compact ? 20 : 26) * displayArea.scaleUp)
             font.bold: true
-            text: displayArea.view ? displayArea.view.oatText : ""
+            text: displayArea.view.oatText
         }
     }
 
@@ -97,13 +95,13 @@ Item {
         // height and width, from the metrics of its whole-part font.
         FontMetrics {
             id: tempMetrics
-            font.family: iatLabel.label1Font.family
+            font.family: Theme.fontFamily
             font.weight: Font.Light
             font.pixelSize: 100
         }
         readonly property real maxTempSize: 112 * displayArea.scaleUp
         function tempSize(roomHeight, roomWidth) {
-            const sample = displayArea.view && displayArea.view.iatText.length > 2 ? displayArea.view.iatText : "88"
+            const sample = displayArea.view.iatText.length > 2 ? displayArea.view.iatText : "88"
             const perPixelWidth = Math.max(1, tempMetrics.advanceWidth(sample)) / 100
             return Math.max(12, Math.min(maxTempSize, roomHeight / (tempMetrics.height / 100),
                                          roomWidth / perPixelWidth))
@@ -133,7 +131,7 @@ Item {
                 id: insideLabel
                 objectName: "insideCaption"
                 anchors.horizontalCenter: parent.horizontalCenter
-                color: displayArea.ink
+                color: Theme.ink
                 font.pixelSize: Math.round((displayArea.compact ? 12 : 14) * displayArea.scaleUp)
                 //% "INSIDE"
                 //: Caption above the indoor temperature on the home screen.
@@ -144,13 +142,13 @@ Item {
                 id: indoorTempGroup
                 objectName: "indoorTempGroup"
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: displayArea.view ? displayArea.view.indoorTempGap : 0
+                spacing: displayArea.view.indoorTempGap
 
                 SplitDecimalLabel {
                     id: iatLabel
                     objectName: "iatLabel"
-                    text: displayArea.view ? displayArea.view.iatText : ""
-                    color: displayArea.ink
+                    text: displayArea.view.iatText
+                    color: Theme.ink
                     // Styles "indoorTempLabel" and "indoorTempLabelC".
                     label1Font.pixelSize: body.tempFontSize
                     label1Font.weight: Font.Light
@@ -183,10 +181,10 @@ Item {
                     id: modeLabel
                     objectName: "modeLabel"
                     width: Math.min(implicitWidth, modeFanGroup.cellWidth)
-                    color: displayArea.ink
+                    color: Theme.ink
                     font.pixelSize: Math.round((displayArea.compact ? 15 : 17) * displayArea.scaleUp)
                     font.bold: true
-                    text: displayArea.view ? displayArea.view.modeText : ""
+                    text: displayArea.view.modeText
                 }
                 Row {
                     spacing: 5
@@ -195,7 +193,7 @@ Item {
                         objectName: "fanIconImage"
                         picture: "fanIcon1"
                         size: 20 * displayArea.scaleUp
-                        visible: displayArea.view ? displayArea.view.fanIconVisible : false
+                        visible: displayArea.view.fanIconVisible
                         //% "Fan running"
                         //: Accessible name of the icon shown while the fan runs.
                         Accessible.name: qsTrId("home.fanIcon")
@@ -205,12 +203,12 @@ Item {
                         objectName: "fanLabel"
                         width: Math.min(implicitWidth, modeFanGroup.cellWidth
                                         - (fanIconImage.visible ? fanIconImage.width + 5 : 0))
-                        color: displayArea.ink
+                        color: Theme.ink
                         font.pixelSize: Math.round((displayArea.compact ? 15 : 17) * displayArea.scaleUp)
                         font.bold: true
                         //% "FAN %1"
                         //: The fan mode on the home screen; %1 is the mode in capitals (AUTO, ON, OFF).
-                        text: displayArea.view ? qsTrId("home.fanFormat").arg(displayArea.view.fanText) : ""
+                        text: qsTrId("home.fanFormat").arg(displayArea.view.fanText)
                     }
                 }
             }
@@ -220,9 +218,9 @@ Item {
                 objectName: "humidityLabel"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, parent.width)
-                color: displayArea.ink
+                color: Theme.ink
                 font.pixelSize: Math.round((displayArea.compact ? 13 : 15) * displayArea.scaleUp)
-                text: displayArea.view ? displayArea.view.humidityText : ""
+                text: displayArea.view.humidityText
             }
 
             ReadingLabel {
@@ -231,11 +229,11 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, parent.width)
                 topPadding: (displayArea.compact ? 2 : 6) * displayArea.scaleUp
-                color: displayArea.ink
+                color: Theme.ink
                 font.pixelSize: Math.round((displayArea.compact ? 16 : 19) * displayArea.scaleUp)
                 font.bold: true
-                visible: displayArea.view ? displayArea.view.activityVisible : false
-                text: displayArea.view ? displayArea.view.activityText : ""
+                visible: displayArea.view.activityVisible
+                text: displayArea.view.activityText
             }
         }
     }

@@ -9,38 +9,22 @@ Rectangle {
     id: statusPopup
     objectName: "statusPopup"
 
-    property TQVHomeView view
+    required property TQVHomeView view
     property real scaleUp: 1
     property int margin: 14
     property bool compact: false
 
     height: statusTimeButton.y + statusTimeButton.height
-    color: "#283C57"
-
-    // An entry of the drop-down.
-    component DropDownButton: PushButton {
-        id: entry
-        width: parent.width
-        height: visible ? (statusPopup.compact ? 48 : 56 * Math.min(statusPopup.scaleUp, 1.4)) : 0
-        leftPadding: statusPopup.margin
-        rightPadding: statusPopup.margin
-        textColor: "white"
-        horizontalAlignment: Text.AlignLeft
-        font.pixelSize: Math.round(17 * statusPopup.scaleUp)
-        background.color: entry.down ? "#33FFFFFF" : "transparent"
-    }
-    // A line between two entries.
-    component Separator: Rectangle {
-        width: parent.width
-        height: visible ? 1 : 0
-        color: "#55FFFFFF"
-    }
+    color: Theme.frame
 
     // Entries stacked by bindings, so that each one is in place as soon as
     // the drop-down exists.
     DropDownButton {
         id: currentLocationButton
         objectName: "currentLocationButton"
+        scaleUp: statusPopup.scaleUp
+        compact: statusPopup.compact
+        margin: statusPopup.margin
         visible: statusPopup.view.currentLocationVisible
         text: statusPopup.view.currentLocationLabel
         onClicked: statusPopup.view.currentLocationClicked()
@@ -54,6 +38,9 @@ Rectangle {
     DropDownButton {
         id: currentSystemButton
         objectName: "currentSystemButton"
+        scaleUp: statusPopup.scaleUp
+        compact: statusPopup.compact
+        margin: statusPopup.margin
         anchors.top: locationSystemSeparator.bottom
         visible: statusPopup.view.currentSystemVisible
         text: statusPopup.view.currentSystemLabel
@@ -68,6 +55,9 @@ Rectangle {
     DropDownButton {
         id: statusTimeButton
         objectName: "statusTimeButton"
+        scaleUp: statusPopup.scaleUp
+        compact: statusPopup.compact
+        margin: statusPopup.margin
         anchors.top: systemZoneSeparator.bottom
         visible: statusPopup.view.statusTimeVisible
         text: statusPopup.view.statusTimeLabel
@@ -89,8 +79,8 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.bottom }
         height: 8
         gradient: Gradient {
-            GradientStop { position: 0; color: "#66000000" }
-            GradientStop { position: 1; color: "#00000000" }
+            GradientStop { position: 0; color: Theme.shadow }
+            GradientStop { position: 1; color: Theme.clear }
         }
     }
 }

@@ -7,15 +7,15 @@ import MyTarsel
 Rectangle {
     id: header
 
-    property TQVHomeView view
+    required property TQVHomeView view
     property real scaleUp: 1
     property int margin: 14
     property bool compact: false
 
-    color: "#E6283C57"
+    color: Theme.bar
     Accessible.role: Accessible.Button
-    Accessible.name: view ? view.locationText + ", " + view.systemText : ""
-    Accessible.onPressAction: if (enabled && view) view.headerClicked()
+    Accessible.name: header.view.locationText + ", " + header.view.systemText
+    Accessible.onPressAction: if (header.enabled) header.view.headerClicked()
 
     MouseArea {
         anchors.fill: parent
@@ -33,18 +33,18 @@ Rectangle {
             id: locationLabel
             objectName: "locationLabel"
             width: parent.width
-            color: "white"
+            color: Theme.barText
             font.pixelSize: Math.round((header.compact ? 18 : 21) * header.scaleUp)
             font.bold: true
-            text: header.view ? header.view.locationText : ""
+            text: header.view.locationText
         }
         ReadingLabel {
             id: systemLabel
             objectName: "systemLabel"
             width: parent.width
-            color: "#DDE6EE"
+            color: Theme.barTextSoft
             font.pixelSize: Math.round((header.compact ? 14 : 16) * header.scaleUp)
-            text: header.view ? header.view.systemText : ""
+            text: header.view.systemText
         }
     }
 
@@ -55,6 +55,6 @@ Rectangle {
         anchors { right: parent.right; rightMargin: header.margin; verticalCenter: parent.verticalCenter }
         width: implicitWidth * header.scaleUp
         height: implicitHeight * header.scaleUp
-        picture: header.view && header.view.statusPopupVisible ? "upArrow1" : "downArrow1"
+        picture: header.view.statusPopupVisible ? "upArrow1" : "downArrow1"
     }
 }

@@ -10,65 +10,26 @@ import MyTarsel
 RowLayout {
     id: row
 
-    property TQVHomeView view
+    required property TQVHomeView view
     property real scaleUp: 1
     property bool compact: false
 
-    spacing: compact ? 8 : 10
+    // The sizes of a tile's set point and of the placeholder that stands
+    // for it.
+    readonly property int labelSize: Math.round((row.compact ? 30 : 36) * row.scaleUp)
+    readonly property int placeholderSize: Math.round((row.compact ? 26 : 32) * row.scaleUp)
+    readonly property real iconSize: 24 * row.scaleUp
+    //% "--"
+    //: Stands for a number that is not known.
+    readonly property string blank: qsTrId("blankNumber")
 
-    // One set point tile; its one child is the row of icon and text.
-    component SetPointTile: PushButton {
-        id: tile
-        // The set point is offered and shown.
-        property bool labelVisible
-        // Both tiles share the room left by the hold toggle equally.
-        Layout.fillWidth: true
-        Layout.preferredWidth: 100
-        Layout.minimumWidth: 0
-        Layout.fillHeight: true
-        background.radius: 10
-        background.color: tile.down ? "#FFFFFF" : tile.enabled ? "#D9FFFFFF" : "#66FFFFFF"
-        background.border.color: "#33283C57"
-        background.border.width: tile.enabled ? 0 : 1
-    }
-    // A tile's set point, shrunk to fit the tile beside its icon.
-    component SetPointLabel: ReadingLabel {
-        required property Item tile
-        required property Item icon
-        anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, tile.width - tile.leftPadding - tile.rightPadding
-                        - (icon.visible ? icon.width + 4 : 0))
-        font.pixelSize: Math.round((row.compact ? 30 : 36) * row.scaleUp)
-        font.bold: true
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 12
-    }
-    // What a disabled tile shows in place of its set point, dimmed.
-    component Placeholder: ReadingLabel {
-        anchors.verticalCenter: parent.verticalCenter
-        opacity: 0.45
-        color: "#1E2F45"
-        font.pixelSize: Math.round((row.compact ? 26 : 32) * row.scaleUp)
-        font.bold: true
-        //% "--"
-        //: Stands for a number that is not known.
-        text: qsTrId("blankNumber")
-    }
-    // A disabled tile's icon, dimmed; the activity icon takes its place
-    // while the status reports that activity.
-    component DimmedIcon: DensityImage {
-        anchors.verticalCenter: parent.verticalCenter
-        width: 24 * row.scaleUp
-        height: 24 * row.scaleUp
-        fillMode: Image.PreserveAspectFit
-        opacity: 0.45
-    }
+    spacing: compact ? 8 : 10
 
     SetPointTile {
         id: heatButton
         objectName: "heatButton"
-        enabled: row.view ? row.view.heatButtonEnabled : false
-        labelVisible: row.view ? row.view.heatLabelVisible : false
+        enabled: row.view.heatButtonEnabled
+        labelVisible: row.view.heatLabelVisible
         onClicked: row.view.heatClicked()
         //% "Heat set point %1"
         //: Accessible name of the heat set point tile; %1 is the set point it shows.
@@ -80,28 +41,41 @@ RowLayout {
                 id: heatIconImage
                 objectName: "heatIconImage"
                 picture: "heatIcon1"
-                size: 24 * row.scaleUp
-                visible: row.view ? row.view.heatIconVisible : false
+                size: row.iconSize
+                visible: row.view.heatIconVisible
                 //% "Heating"
                 //: Accessible name of the icon shown while the equipment heats.
                 Accessible.name: qsTrId("home.heatingIcon")
             }
             DimmedIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                size: row.iconSize
                 picture: "heatIcon1"
                 visible: !heatButton.labelVisible && !heatIconImage.visible
             }
-            SetPointLabel {
+            ReadingLabel {
                 id: heatLabel
                 objectName: "heatLabel"
-                tile: heatButton
-                icon: heatIconImage
-                color: "#B8322A"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, heatButton.contentWidth
+                                - (heatIconImage.visible ? heatIconImage.width + 4 : 0))
+                color: Theme.heat
+                font.pixelSize: row.labelSize
+                font.bold: true
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
                 visible: heatButton.labelVisible
-                text: row.view ? row.view.heatText : ""
+                text: row.view.heatText
             }
-            Placeholder {
+            ReadingLabel {
                 id: heatPlaceholder
+                anchors.verticalCenter: parent.verticalCenter
+                opacity: 0.45
+                color: Theme.ink
+                font.pixelSize: row.placeholderSize
+                font.bold: true
                 visible: !heatButton.labelVisible
+                text: row.blank
             }
         }
     }
@@ -111,23 +85,23 @@ RowLayout {
         objectName: "holdButton"
         Layout.preferredWidth: (row.compact ? 84 : 100) * row.scaleUp
         Layout.preferredHeight: (row.compact ? 44 : 56) * row.scaleUp
-        visible: row.view ? row.view.holdButtonVisible : false
-        enabled: row.view ? row.view.holdButtonEnabled : false
-        text: row.view ? row.view.holdButtonLabel : ""
+        visible: row.view.holdButtonVisible
+        enabled: row.view.holdButtonEnabled
+        text: row.view.holdButtonLabel
         font.pixelSize: Math.round(17 * row.scaleUp)
         font.bold: true
-        textColor: holdButton.enabled ? "white" : "#B8C4CE"
+        textColor: holdButton.enabled ? Theme.barText : Theme.tileTextDisabled
         onClicked: row.view.holdClicked()
         background.radius: height / 2
-        background.color: holdButton.down ? "#F0283C57" : "#E6283C57"
+        background.color: holdButton.down ? Theme.barPressed : Theme.bar
         background.opacity: holdButton.enabled ? 1 : 0.5
     }
 
     SetPointTile {
         id: coolButton
         objectName: "coolButton"
-        enabled: row.view ? row.view.coolButtonEnabled : false
-        labelVisible: row.view ? row.view.coolLabelVisible : false
+        enabled: row.view.coolButtonEnabled
+        labelVisible: row.view.coolLabelVisible
         onClicked: row.view.coolClicked()
         //% "Cool set point %1"
         //: Accessible name of the cool set point tile; %1 is the set point it shows.
@@ -135,30 +109,43 @@ RowLayout {
         Row {
             anchors.centerIn: parent
             spacing: 4
-            SetPointLabel {
+            ReadingLabel {
                 id: coolLabel
                 objectName: "coolLabel"
-                tile: coolButton
-                icon: coolIconImage
-                color: "#1D5F9E"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, coolButton.contentWidth
+                                - (coolIconImage.visible ? coolIconImage.width + 4 : 0))
+                color: Theme.cool
+                font.pixelSize: row.labelSize
+                font.bold: true
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
                 visible: coolButton.labelVisible
-                text: row.view ? row.view.coolText : ""
+                text: row.view.coolText
             }
-            Placeholder {
+            ReadingLabel {
                 id: coolPlaceholder
+                anchors.verticalCenter: parent.verticalCenter
+                opacity: 0.45
+                color: Theme.ink
+                font.pixelSize: row.placeholderSize
+                font.bold: true
                 visible: !coolButton.labelVisible
+                text: row.blank
             }
             HomeActivityIcon {
                 id: coolIconImage
                 objectName: "coolIconImage"
                 picture: "coolIcon1"
-                size: 24 * row.scaleUp
-                visible: row.view ? row.view.coolIconVisible : false
+                size: row.iconSize
+                visible: row.view.coolIconVisible
                 //% "Cooling"
                 //: Accessible name of the icon shown while the equipment cools.
                 Accessible.name: qsTrId("home.coolingIcon")
             }
             DimmedIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                size: row.iconSize
                 picture: "coolIcon1"
                 visible: !coolButton.labelVisible && !coolIconImage.visible
             }

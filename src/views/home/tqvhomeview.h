@@ -20,9 +20,9 @@ namespace views {
 // the location, system and zone are picked from a chooser grid. The bottom
 // buttons open the setup menu and the mode, fan and set point screens.
 //
-// Its layout (TQVHomeView.qml) binds to the properties below and calls the
+// Its layout (TQVHomeViewPage.qml) binds to the properties below and calls the
 // Q_INVOKABLE entry points; everything it shows is worked out here.
-class TQVHomeView : public TQVModalView
+class TQVHomeView : public views::TQVModalView
 {
     Q_OBJECT
     QML_ELEMENT

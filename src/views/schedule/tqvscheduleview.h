@@ -11,7 +11,7 @@ namespace views {
 // The schedule menu: three tiles that open the schedule status screen with
 // all days at once, the weekdays against the weekend, or day by day starting
 // on today. Back pops one screen, done returns home.
-class TQVScheduleView : public TQVView
+class TQVScheduleView : public views::TQVView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -8,64 +8,10 @@ import MyTarsel
 Item {
     id: page
 
-    // The screen this layout shows (set by the screen stack).
-    property LoginViewScrolling view
+    // The screen this layout shows, given by the screen stack as the layout
+    // is made.
+    required property LoginViewScrolling view
     readonly property int formWidth: Math.min(width - 40, 420)
-    // Dark enough to read at arm's length on the light background picture.
-    readonly property color textColor: "#1b2f44"
-    // The colours of the controls' look.
-    readonly property color fieldText: "#353637"
-    readonly property color buttonText: "#26282a"
-    readonly property color highlight: "#0066ff"
-    readonly property color mid: "#bdbdbd"
-    // The main action's colour.
-    readonly property color accent: "#1D5F9E"
-
-    // A line of text of the form.
-    component FormText: ReadingLabel {
-        color: page.textColor
-    }
-
-    // The frame and placeholder behind a one-line input (the input holds
-    // the field's object name and its accessible text).
-    component FieldFrame: Rectangle {
-        id: fieldFrame
-        property TextInput input
-        property string placeholderText
-        color: input && input.enabled ? "#ffffff" : "#d6d6d6"
-        border.width: input && input.activeFocus ? 2 : 1
-        border.color: input && input.activeFocus ? page.highlight : page.mid
-        Text {
-            objectName: "placeholder"
-            anchors { fill: parent; leftMargin: 10; rightMargin: 6 }
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            font.pixelSize: 18
-            color: "#88353637"
-            text: fieldFrame.placeholderText
-            visible: fieldFrame.input && !fieldFrame.input.length && !fieldFrame.input.preeditText
-        }
-    }
-
-    // A button of the form: the main action filled in the accent colour,
-    // the others pale, or flat (text only).
-    component FormButton: PushButton {
-        id: formButton
-        property bool primary: false
-        property bool flat: false
-        focusColor: page.highlight
-        background.radius: 4
-        background.visible: !flat || down
-        background.color: primary ? (down ? "#17497a" : enabled ? page.accent : "#7f1D5F9E")
-                          : flat ? "#33ffffff" : (down ? "#d6e2ee" : "#b3ffffff")
-        background.border.color: enabled ? page.accent : page.mid
-        background.border.width: primary || flat ? 0 : 1
-        textColor: primary ? (enabled ? "#ffffff" : "#d0dbe6")
-                 : !enabled ? "#7f26282a"
-                 : flat ? (activeFocus ? page.highlight : page.buttonText)
-                 : page.accent
-    }
 
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_Enter || event.key === Qt.Key_Return)
@@ -110,12 +56,12 @@ Item {
                 id: logoGroup
                 objectName: "logoGroup"
                 anchors.horizontalCenter: parent.horizontalCenter
-                rightPadding: page.view ? page.view.logoPaddingRight : 0
-                bottomPadding: page.view ? page.view.logoPaddingBottom : 0
+                rightPadding: page.view.logoPaddingRight
+                bottomPadding: page.view.logoPaddingBottom
                 Image {
                     id: logoImage
                     objectName: "logoImage"
-                    source: Pictures.source(page.view ? page.view.logoSource : "")
+                    source: Pictures.source(page.view.logoSource)
                     width: sourceSize.width / Pictures.scale
                     height: sourceSize.height / Pictures.scale
                     Accessible.role: Accessible.Graphic
@@ -125,8 +71,9 @@ Item {
                 }
             }
 
-            FormText {
+            ReadingLabel {
                 objectName: "welcomeLabel"
+                color: Theme.inkSoft
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
@@ -137,8 +84,9 @@ Item {
                 text: qsTrId("signin.welcome")
             }
 
-            FormText {
+            ReadingLabel {
                 objectName: "usernameLabel"
+                color: Theme.inkSoft
                 font.pixelSize: 16
                 //% "User name"
                 //: Label of the user name field of the sign-in form.
@@ -160,14 +108,15 @@ Item {
                     anchors { fill: parent; leftMargin: 10; rightMargin: 6 }
                     verticalAlignment: TextInput.AlignVCenter
                     clip: true
-                    font.pixelSize: 18
-                    color: enabled ? page.fieldText : "#7f353637"
-                    selectionColor: page.highlight
-                    selectedTextColor: "#090909"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.textField
+                    color: enabled ? Theme.fieldText : Theme.fieldTextDisabled
+                    selectionColor: Theme.focus
+                    selectedTextColor: Theme.selectedText
                     selectByMouse: true
                     activeFocusOnTab: true
-                    enabled: page.view ? page.view.controlsEnabled : false
-                    text: page.view ? page.view.username : ""
+                    enabled: page.view.controlsEnabled
+                    text: page.view.username
                     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhEmailCharactersOnly
                     onTextEdited: page.view.username = text
                     onAccepted: page.view.usernameInputEnter()
@@ -182,8 +131,9 @@ Item {
                 }
             }
 
-            FormText {
+            ReadingLabel {
                 objectName: "passwordLabel"
+                color: Theme.inkSoft
                 font.pixelSize: 16
                 //% "Password"
                 //: Label of the password field of the sign-in form.
@@ -219,15 +169,16 @@ Item {
                     verticalAlignment: TextInput.AlignVCenter
                     clip: true
                     focus: true
-                    font.pixelSize: 18
-                    color: enabled ? page.fieldText : "#7f353637"
-                    selectionColor: page.highlight
-                    selectedTextColor: "#090909"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.textField
+                    color: enabled ? Theme.fieldText : Theme.fieldTextDisabled
+                    selectionColor: Theme.focus
+                    selectedTextColor: Theme.selectedText
                     selectByMouse: true
                     activeFocusOnTab: true
-                    enabled: page.view ? page.view.controlsEnabled : false
+                    enabled: page.view.controlsEnabled
                     echoMode: TextInput.Password
-                    text: page.view ? page.view.password : ""
+                    text: page.view.password
                     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText
                     onTextEdited: page.view.password = text
                     onAccepted: page.view.passwordInputEnter()
@@ -246,8 +197,8 @@ Item {
                 height: 48
                 implicitWidth: rememberText.x + rememberText.implicitWidth + 6
                 width: implicitWidth
-                enabled: page.view ? page.view.controlsEnabled : false
-                readonly property bool checked: page.view ? page.view.remember : false
+                enabled: page.view.controlsEnabled
+                readonly property bool checked: page.view.remember
                 //% "Remember me"
                 //: The sign-in form's box that keeps the user name and password for the next start.
                 readonly property string text: qsTrId("signin.remember")
@@ -270,9 +221,9 @@ Item {
                     width: 28
                     height: 28
                     anchors.verticalCenter: parent.verticalCenter
-                    color: !rememberCheckBox.enabled ? "#d6d6d6" : rememberArea.pressed ? "#f6f6f6" : "#ffffff"
+                    color: !rememberCheckBox.enabled ? Theme.fieldDisabled : rememberArea.pressed ? Theme.fieldPressed : Theme.field
                     border.width: rememberCheckBox.activeFocus ? 2 : 1
-                    border.color: rememberCheckBox.activeFocus ? page.highlight : page.mid
+                    border.color: rememberCheckBox.activeFocus ? Theme.focus : Theme.mid
 
                     // The tick: a short and a long stroke.
                     Item {
@@ -281,12 +232,12 @@ Item {
                         Rectangle {
                             x: 6; y: 14; width: 8; height: 3; radius: 1
                             rotation: 45
-                            color: rememberCheckBox.enabled ? page.fieldText : "#7f353637"
+                            color: rememberCheckBox.enabled ? Theme.fieldText : Theme.fieldTextDisabled
                         }
                         Rectangle {
                             x: 9; y: 12; width: 14; height: 3; radius: 1
                             rotation: -50
-                            color: rememberCheckBox.enabled ? page.fieldText : "#7f353637"
+                            color: rememberCheckBox.enabled ? Theme.fieldText : Theme.fieldTextDisabled
                         }
                     }
                 }
@@ -295,8 +246,9 @@ Item {
                     x: rememberBox.x + rememberBox.width + 6
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
                     font.pixelSize: 16
-                    color: rememberCheckBox.enabled ? page.buttonText : "#bdbebf"
+                    color: rememberCheckBox.enabled ? Theme.buttonText : Theme.buttonTextDisabled
                     text: rememberCheckBox.text
                 }
                 MouseArea {
@@ -306,13 +258,17 @@ Item {
                 }
             }
 
-            FormButton {
+            // The main action, filled in the accent colour.
+            PushButton {
                 id: loginButton
                 objectName: "loginButton"
                 width: parent.width
                 height: 52
-                primary: true
-                enabled: page.view ? page.view.controlsEnabled : false
+                background.radius: 4
+                background.color: loginButton.down ? Theme.accentPressed
+                                  : loginButton.enabled ? Theme.accent : Theme.accentFaded
+                textColor: loginButton.enabled ? Theme.textOnAccent : Theme.accentOnText
+                enabled: page.view.controlsEnabled
                 //% "SIGN IN"
                 //: The sign-in form's main button.
                 text: qsTrId("signin.signIn")
@@ -321,13 +277,18 @@ Item {
                 onClicked: page.view.loginClicked()
             }
 
-            FormButton {
+            // A flat button: its text only, on a faint fill while pressed.
+            PushButton {
                 id: forgotButton
                 objectName: "forgotButton"
                 width: parent.width
                 height: 48
-                flat: true
-                enabled: page.view ? page.view.controlsEnabled : false
+                background.radius: 4
+                background.visible: forgotButton.down
+                background.color: Theme.glassFlat
+                textColor: !forgotButton.enabled ? Theme.buttonTextFaded
+                           : forgotButton.activeFocus ? Theme.focus : Theme.buttonText
+                enabled: page.view.controlsEnabled
                 //% "Forgot your password?"
                 //: Button of the sign-in form that opens the password reset page.
                 text: qsTrId("signin.forgot")
@@ -335,8 +296,9 @@ Item {
                 onClicked: page.view.forgotClicked()
             }
 
-            FormText {
+            ReadingLabel {
                 objectName: "demoLabel"
+                color: Theme.inkSoft
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
@@ -346,12 +308,18 @@ Item {
                 text: qsTrId("signin.demoHint")
             }
 
-            FormButton {
+            // A pale button framed in the accent colour.
+            PushButton {
                 id: demoButton
                 objectName: "demoButton"
                 width: parent.width
                 height: 48
-                enabled: page.view ? page.view.controlsEnabled : false
+                background.radius: 4
+                background.color: demoButton.down ? Theme.glassPressed : Theme.glass
+                background.border.color: demoButton.enabled ? Theme.accent : Theme.mid
+                background.border.width: 1
+                textColor: demoButton.enabled ? Theme.accent : Theme.buttonTextFaded
+                enabled: page.view.controlsEnabled
                 //% "TRY THE DEMO"
                 //: Button of the sign-in form that opens the demo mode.
                 text: qsTrId("signin.demo")
@@ -379,7 +347,7 @@ Item {
             y: 2 + (scrollBar.height - 4) * scroller.contentY / Math.max(1, scroller.contentHeight)
             height: (scrollBar.height - 4) * scrollBar.size
             radius: width / 2
-            color: dragArea.pressed ? "#353637" : page.mid
+            color: dragArea.pressed ? Theme.fieldText : Theme.mid
             opacity: 0
             states: State {
                 name: "active"
@@ -409,7 +377,7 @@ Item {
     Loader {
         id: busyIndicator
         objectName: "busyIndicatorLoader"
-        active: page.view ? page.view.busyIndicatorVisible : false
+        active: page.view.busyIndicatorVisible
         anchors.centerIn: parent
         // By address: the module's QML types are not always found by name
         // from inside the module (Qt 6.4), its C++ types always are.

@@ -15,7 +15,7 @@ namespace views {
 // screen; the demo button enters the demo mode at once. Its layout
 // (LoginViewScrollingPage.qml) binds the form to these properties. The stored
 // items and the system browser are those of services().
-class LoginViewScrolling : public StackScreen
+class LoginViewScrolling : public views::StackScreen
 {
     Q_OBJECT
     QML_ELEMENT

@@ -11,7 +11,7 @@ namespace views {
 // The zone menu ("Screen/Zones"): a tile for the screen brightness and, on a
 // zoned system only, tiles for the zone status and the zone names. Each tile
 // pushes its screen without data.
-class TQVZoneMenuView : public TQVView
+class TQVZoneMenuView : public views::TQVView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -855,7 +855,7 @@ private slots:
     {
         loadFixture({ { "cfgzoning", "on" }, { "zonesused", "3" }, { "brand", "orvik" } }, 2);
         TQVHomeView *home = show();
-        ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml")), home);
+        ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeViewPage.qml")), home);
         QVERIFY2(layout.isReady(), qPrintable(layout.errorString()));
         const auto item = [&](const char *name) { return layout.item(QLatin1String(name)); };
         const auto tap = [&](QQuickItem *target) { QVERIFY(ScreenTest::tap(target)); };
@@ -930,7 +930,7 @@ private slots:
         loadFixture(fixture);
         Model::initLocale({ language });
         Model::installTranslators();
-        ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml")), show(), size);
+        ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeViewPage.qml")), show(), size);
         Model::initLocale({ QStringLiteral("en-US") });
         Model::installTranslators();
         QVERIFY2(layout.isReady(), qPrintable(layout.errorString()));
@@ -959,7 +959,7 @@ private slots:
         QFETCH(QVariantMap, fixture);
         QFETCH(QStringList, spoken);
         loadFixture(fixture);
-        ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml")), show());
+        ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeViewPage.qml")), show());
         QVERIFY2(layout.isReady(), qPrintable(layout.errorString()));
         QVERIFY_TEXTS_EXPOSED(layout.root());
         QVERIFY_NAMES_SHOWN(layout.root());
@@ -976,7 +976,7 @@ private slots:
         loadFixture();
         Model::initLocale({ QStringLiteral("fr-FR") });
         Model::installTranslators();
-        ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml")), show());
+        ScreenLayout layout(QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeViewPage.qml")), show());
         Model::initLocale({ QStringLiteral("en-US") });
         Model::installTranslators();
         QVERIFY2(layout.isReady(), qPrintable(layout.errorString()));

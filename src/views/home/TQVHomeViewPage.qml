@@ -17,45 +17,28 @@ import MyTarsel
 Item {
     id: root
 
-    // The screen this layout shows (set by the screen stack).
-    property TQVHomeView view
+    // The screen this layout shows, given by the screen stack as the layout
+    // is made.
+    required property TQVHomeView view
 
-    readonly property bool tablet: MyTarsel.isTablet
+    readonly property bool tablet: Theme.tablet
     readonly property bool compact: !tablet && height < 560
-    readonly property real scaleUp: tablet ? Math.min(1.8, Math.min(width, height) / 400) : 1
+    readonly property real scaleUp: Theme.scaleFor(width, height)
     readonly property int margin: tablet ? 28 : compact ? 10 : 14
-    readonly property color ink: "#1E2F45"
-    readonly property color bar: "#E6283C57"
-
-    // A flat button of the dark bars: white capitals on the bar.
-    component BarButton: PushButton {
-        id: barButton
-        Layout.preferredHeight: root.compact ? 40 : Math.min(48 * root.scaleUp, bottomBar.height - 12)
-        // The three share the bar equally.
-        Layout.minimumWidth: 44
-        Layout.preferredWidth: 100
-        Layout.fillWidth: true
-        font.pixelSize: Math.round(16 * root.scaleUp)
-        font.bold: true
-        textColor: barButton.enabled ? "white" : "#8FA0B0"
-        background.radius: 6
-        background.color: barButton.down ? "#33FFFFFF" : "transparent"
-        background.border.color: "#66FFFFFF"
-        background.border.width: 1
-    }
+    readonly property real barButtonHeight: compact ? 40 : Math.min(48 * scaleUp, bottomBar.height - 12)
 
     // A tap that no control took: the screen's background.
     MouseArea {
         objectName: "background"
         anchors.fill: parent
-        onClicked: if (root.view) root.view.backgroundClicked()
+        onClicked: root.view.backgroundClicked()
     }
 
     Item {
         id: contentContainer
         objectName: "contentContainer"
         anchors.fill: parent
-        enabled: root.view ? root.view.contentEnabled : false
+        enabled: root.view.contentEnabled
 
         HomeHeader {
             id: headerGroup
@@ -79,8 +62,6 @@ Item {
             view: root.view
             scaleUp: root.scaleUp
             compact: root.compact
-            ink: root.ink
-            bar: root.bar
         }
 
         // --- Set points (each opens its screen) around the hold toggle ---------
@@ -101,7 +82,7 @@ Item {
             id: bottomBar
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: (root.compact ? 52 : 68) * root.scaleUp
-            color: root.bar
+            color: Theme.bar
 
             RowLayout {
                 anchors { fill: parent; leftMargin: root.margin; rightMargin: root.margin }
@@ -109,6 +90,8 @@ Item {
                 BarButton {
                     id: setupButton
                     objectName: "setupButton"
+                    Layout.preferredHeight: root.barButtonHeight
+                    scaleUp: root.scaleUp
                     //% "SETUP"
                     //: Home screen button that opens the setup menu.
                     text: qsTrId("home.setup")
@@ -117,7 +100,9 @@ Item {
                 BarButton {
                     id: modeButton
                     objectName: "modeButton"
-                    enabled: root.view ? root.view.modeButtonEnabled : false
+                    Layout.preferredHeight: root.barButtonHeight
+                    scaleUp: root.scaleUp
+                    enabled: root.view.modeButtonEnabled
                     //% "MODE"
                     //: Home screen button that opens the system mode screen.
                     text: qsTrId("home.mode")
@@ -126,7 +111,9 @@ Item {
                 BarButton {
                     id: fanButton
                     objectName: "fanButton"
-                    enabled: root.view ? root.view.fanButtonEnabled : false
+                    Layout.preferredHeight: root.barButtonHeight
+                    scaleUp: root.scaleUp
+                    enabled: root.view.fanButtonEnabled
                     //% "FAN"
                     //: Home screen button that opens the fan mode screen.
                     text: qsTrId("home.fan")
@@ -138,7 +125,7 @@ Item {
                     Layout.preferredWidth: visible ? Math.min(implicitWidth * root.scaleUp, root.width * 0.3) : 0
                     Layout.preferredHeight: implicitHeight * Layout.preferredWidth / Math.max(1, implicitWidth)
                     fillMode: Image.PreserveAspectFit
-                    picture: root.view ? root.view.brandImage : ""
+                    picture: root.view.brandImage
                     visible: picture !== ""
                     // The logo is the brand's name drawn as a wordmark.
                     Accessible.role: Accessible.Graphic
@@ -151,7 +138,7 @@ Item {
         // to what lies under it.
         Rectangle {
             anchors { left: parent.left; right: parent.right; top: headerGroup.bottom; bottom: parent.bottom }
-            color: "#80141E2B"
+            color: Theme.dim
             visible: statusPopupLoader.active || targetListLoader.active
         }
 
@@ -159,13 +146,16 @@ Item {
         Loader {
             id: statusPopupLoader
             anchors { left: parent.left; right: parent.right; top: headerGroup.bottom }
-            active: root.view ? root.view.statusPopupVisible : false
+            active: root.view.statusPopupVisible
             z: 2
+            // Made by this loader only, in this file's context, so it reads
+            // root; Qt 6.4's qmllint cannot know that (pragma
+            // ComponentBehavior: Bound, which says so, is Qt 6.5).
             sourceComponent: HomeDropDown {
-                view: root.view
-                scaleUp: root.scaleUp
-                margin: root.margin
-                compact: root.compact
+                view: root.view // qmllint disable unqualified
+                scaleUp: root.scaleUp // qmllint disable unqualified
+                margin: root.margin // qmllint disable unqualified
+                compact: root.compact // qmllint disable unqualified
             }
         }
 
@@ -178,7 +168,7 @@ Item {
                 left: parent.left; right: parent.right; top: headerGroup.bottom
                 leftMargin: root.margin; rightMargin: root.margin; topMargin: 10
             }
-            active: root.view ? root.view.targetListVisible : false
+            active: root.view.targetListVisible
             z: 2
             source: "../../skins/ChooserGrid.qml"
             onLoaded: {
@@ -195,7 +185,7 @@ Item {
         id: busyIndicator
         anchors.centerIn: parent
         z: 3
-        active: root.view ? root.view.busyIndicatorVisible : false
+        active: root.view.busyIndicatorVisible
         // By address, like the chooser: compiled only when first shown.
         source: "../../components/BusyIndicatorContainer.qml"
     }
