@@ -23,6 +23,7 @@ target_include_directories(mytarselcore PRIVATE
 set_source_files_properties(components/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 list(APPEND MYTARSEL_QML_FILES
     components/Theme.qml
+    components/CaptionedReading.qml
     components/BusyIndicatorContainer.qml
     components/PushButton.qml
     components/BarButton.qml

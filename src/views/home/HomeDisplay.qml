@@ -56,31 +56,20 @@ Item {
         Accessible.name: qsTrId("home.zoneButton").arg(text)
     }
 
-    Column {
+    CaptionedReading {
         id: outsideGroup
         anchors.right: parent.right
         y: displayArea.gap
-        readonly property real maxWidth: displayArea.width * 0.4
-        ReadingLabel {
-            objectName: "outsideCaption"
-            anchors.right: parent.right
-            width: Math.min(implicitWidth, outsideGroup.maxWidth)
-            color: Theme.ink
-            font.pixelSize: Math.round((displayArea.compact ? 12 : 14) * displayArea.scaleUp)
-            //% "OUTSIDE"
-            //: Caption above the outdoor temperature on the home screen.
-            text: qsTrId("home.outside")
-        }
-        ReadingLabel {
-            id: oatLabel
-            objectName: "oatLabel"
-            anchors.right: parent.right
-            width: Math.min(implicitWidth, outsideGroup.maxWidth)
-            color: Theme.ink
-            font.pixelSize: Math.round((displayArea.compact ? 20 : 26) * displayArea.scaleUp)
-            font.bold: true
-            text: displayArea.view.oatText
-        }
+        alignment: Qt.AlignRight
+        maxWidth: displayArea.width * 0.4
+        captionObjectName: "outsideCaption"
+        readingObjectName: "oatLabel"
+        captionPixelSize: Math.round((displayArea.compact ? 12 : 14) * displayArea.scaleUp)
+        readingPixelSize: Math.round((displayArea.compact ? 20 : 26) * displayArea.scaleUp)
+        //% "OUTSIDE"
+        //: Caption above the outdoor temperature on the home screen.
+        caption: qsTrId("home.outside")
+        reading: displayArea.view.oatText
     }
 
     // Below the zone and outside row: the indoor temperature above its
@@ -126,9 +115,13 @@ Item {
             y: body.sideBySide ? (body.height - height) / 2
                                : (body.height - height - infoColumn.height - body.spacing) / 2
             spacing: body.spacing
+            // The caption and the temperature are read as one item.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: insideLabel.text + " " + iatLabel.text
 
             ReadingLabel {
                 id: insideLabel
+                Accessible.ignored: true
                 objectName: "insideCaption"
                 anchors.horizontalCenter: parent.horizontalCenter
                 color: Theme.ink
@@ -147,6 +140,7 @@ Item {
                 SplitDecimalLabel {
                     id: iatLabel
                     objectName: "iatLabel"
+                    Accessible.ignored: true
                     text: displayArea.view.iatText
                     color: Theme.ink
                     // Styles "indoorTempLabel" and "indoorTempLabelC".

@@ -938,14 +938,15 @@ private slots:
         QVERIFY_LAYOUT_FITS(layout.root(), size);
     }
 
-    // Assistive technology reads every text the screen shows, and no
-    // control's name tells a set point that the screen hides.
+    // Assistive technology reads every text the screen shows, a caption and
+    // its reading as one item, and no control's name tells a set point that
+    // the screen hides.
     void layoutSpeaks_data()
     {
         QTest::addColumn<QVariantMap>("fixture");
         QTest::addColumn<QStringList>("spoken");
         QTest::newRow("heat, cool ruled out") << QVariantMap{ { "heaticon", "on" }, { "fanicon", "on" } }
-                                              << QStringList{ "68\u00B0", "71", "HEAT", "FAN AUTO", "DAY",
+                                              << QStringList{ "OUTSIDE 68\u00B0", "INSIDE 71", "HEAT", "FAN AUTO", "DAY",
                                                               "Heat set point 62\u00B0", "Cool set point --", "Heating" };
         QTest::newRow("cool") << QVariantMap{ { "mode", "cool" }, { "coolicon", "on" }, { "brand", "quarrow" } }
                               << QStringList{ "Cool set point 85\u00B0", "Heat set point --", "Cooling", "Quarrow" };
