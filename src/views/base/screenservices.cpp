@@ -1,5 +1,7 @@
 #include "views/base/screenservices.h"
 
+#include "mytarselsettings.h"
+
 #include "data/model.h"
 
 #include <QDesktopServices>
@@ -30,6 +32,11 @@ void ScreenServices::openUrl(const QUrl &url) const
 TQVTimer *ScreenServices::createTimer(QObject *parent) const
 {
     return timerFactory ? timerFactory(parent) : TQVTimer::createSystemTimer(parent);
+}
+
+QString ScreenServices::applicationVersionLabel() const
+{
+    return versionLabel.value_or(QString::fromUtf8(MyTarselSettings::VersionLabel));
 }
 
 } // namespace views

@@ -6,13 +6,15 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class QObject;
 
 namespace views {
 
 // What the screens reach outside the application and tests replace: the
-// stored items, the system browser and the timers of polls. The navigator
+// stored items, the system browser, the timers of polls and the build's
+// version label. The navigator
 // holds one set and every screen it shows uses it (StackScreen::services()),
 // so a test sets its own on its own navigator and nothing carries over to
 // the next. A member left empty is the real facility.
@@ -25,11 +27,14 @@ struct ScreenServices
     std::function<void(const QUrl &url)> urlOpener;
     // TQVTimer::createSystemTimer.
     TQVTimer::Factory timerFactory;
+    // The application's version label; the build's setting when unset.
+    std::optional<QString> versionLabel;
 
     QString readItem(const QString &key) const;
     void saveItem(const QString &key, const QString &value) const;
     void openUrl(const QUrl &url) const;
     TQVTimer *createTimer(QObject *parent) const;
+    QString applicationVersionLabel() const;
 };
 
 } // namespace views

@@ -2,25 +2,12 @@
 
 #include "data/model.h"
 #include "data/tqvsystemdata.h"
-#include "mytarselsettings.h"
 
 namespace views {
-
-std::optional<QString> TQVAboutView::s_versionLabel;
 
 TQVAboutView::TQVAboutView(QObject *parent) : TQVView(parent)
 {
     setTitle(QStringLiteral("About"));
-}
-
-QString TQVAboutView::applicationVersionLabel()
-{
-    return s_versionLabel.value_or(QString::fromUtf8(MyTarselSettings::VersionLabel));
-}
-
-void TQVAboutView::setApplicationVersionLabel(const std::optional<QString> &label)
-{
-    s_versionLabel = label;
 }
 
 AnalyticsViewData TQVAboutView::getAnalyticsData() const
@@ -33,7 +20,7 @@ void TQVAboutView::update()
     TQVView::update();
     m_copyrightLabel = Model::text(QT_TRID_NOOP("about2"));
     const TQVSystemDataPtr system = Model::systemData;
-    m_versionLabel = QStringLiteral("My Tarsel Application v") + applicationVersionLabel() + QLatin1Char('\n')
+    m_versionLabel = QStringLiteral("My Tarsel Application v") + services().applicationVersionLabel() + QLatin1Char('\n')
             + QLatin1Char('"') + (system ? system->name() : QString()) + QLatin1Char('"')
             + QStringLiteral(" Tarsel Thermostat Application v ") + (system ? system->firmware() : QString());
     emit displayChanged();

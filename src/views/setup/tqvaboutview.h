@@ -5,7 +5,6 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <optional>
 
 namespace views {
 
@@ -28,11 +27,6 @@ public:
 
     explicit TQVAboutView(QObject *parent = nullptr);
 
-    // The application's version label: the build's setting, unless a test
-    // has set another; nullopt restores the build's.
-    static QString applicationVersionLabel();
-    static void setApplicationVersionLabel(const std::optional<QString> &label);
-
     QString logo() const { return LOGO; }
     QString copyrightLabel() const { return m_copyrightLabel; }
     QString versionLabel() const { return m_versionLabel; }
@@ -47,8 +41,6 @@ protected:
     void update() override;
 
 private:
-    static std::optional<QString> s_versionLabel;
-
     QString m_copyrightLabel;
     QString m_versionLabel;
 };

@@ -31,12 +31,14 @@ class TestSettingScreens : public QObject
     Q_OBJECT
 
     std::unique_ptr<ScreenNavigator> m_navigator;
+    ScreenServices m_services;
 
     template<typename T>
     T *open(const QVariantMap &fixture = {})
     {
         ViewFixture::load(DATA, fixture);
         m_navigator = std::make_unique<ScreenNavigator>(nullptr);
+        m_navigator->setServices(m_services);
         m_navigator->registerScreen<TQVView>(HOME, QUrl());
         m_navigator->registerScreen<TQVView>(MENU, QUrl());
         m_navigator->registerScreen<T>(QStringLiteral("screen"), QUrl());
@@ -53,7 +55,7 @@ private slots:
     {
         m_navigator.reset();
         ScreenTest::resetModelState();
-        TQVAboutView::setApplicationVersionLabel(std::nullopt);
+        m_services = {};
     }
 
     // --- Humidity ---------------------------------------------------------
@@ -438,7 +440,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QVariantMap, fixture);
         QFETCH(QStringList, lines);
-        TQVAboutView::setApplicationVersionLabel(label);
+        m_services.versionLabel = label;
         auto *view = open<TQVAboutView>(fixture);
         QVERIFY(view);
         QCOMPARE(view->versionLabel().split(QLatin1Char('\n')), lines);
