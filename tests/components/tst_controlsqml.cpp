@@ -100,7 +100,7 @@ QQuickWindow *TestControlsQml::loadModeChoices(RadioGroup *group)
         property TQVView view
         TQVChoiceTemplate {
             anchors.fill: parent
-            view: win.view
+            screen: win.view
             group: win.group
         })", { { "group", QVariant::fromValue<QObject *>(group) }, { "view", QVariant::fromValue<QObject *>(&m_view) } });
 }
@@ -256,7 +256,7 @@ void TestControlsQml::menuTilesCloseUpAndReportTheirRow()
         TQVMenuTemplate {
             objectName: "menu"
             width: 320; height: 320
-            view: win.view
+            screen: win.view
             tiles: win.tiles
             onTileClicked: (index) => win.clicks = win.clicks.concat([index])
         })", { { "tiles", QVariant::fromValue<QObject *>(&model) }, { "view", QVariant::fromValue<QObject *>(&view) } });
@@ -297,7 +297,7 @@ void TestControlsQml::tilesWearTheSkinGiven()
         property TQVView view
         TQVMenuTemplate {
             anchors.fill: parent
-            view: win.view
+            screen: win.view
             tiles: win.tiles
             tileSkin: Component {
                 Item {
@@ -333,7 +333,7 @@ void TestControlsQml::templatesTakeTheScreensItems()
         TQVStepperTemplate {
             objectName: "frame"
             anchors.fill: parent
-            view: win.view
+            screen: win.view
             StepperPanel { objectName: "firstPanel"; width: parent.width
                            editor: win.first; caption: "A"; valueText: "1" }
             StepperPanel { objectName: "secondPanel"; width: parent.width
