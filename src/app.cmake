@@ -16,6 +16,8 @@ set(MYTARSEL_PICTURE_NAMES
     syncIconWhiteSmall tollbeck tqvBackground2 tqvButton1 tqvButton2 tqvButton5
     tqvButton6 tqvButton7 tqvButtonDown1 tqvButtonDown2 tqvButtonDown5
     tqvButtonDown6 tqvButtonDown7 tqvLogo1 tqvNavigationBar2 upArrow1 upArrow2
+    autoIcon1 eheatIcon1 screenIcon1 wifiIcon1 scheduleIcon1 humidityIcon1
+    tqvServiceIcon1 soundsIcon1 noteIcon1 aboutIcon1 logoutIcon1
 )
 set(MYTARSEL_PICTURES "")
 foreach(density IN ITEMS mdpi hdpi xhdpi)

@@ -15,7 +15,7 @@ namespace views {
 // The layout repeats radioGroup's rows (roles name, label, value, checked,
 // enabled, shown, icon, iconOpacity), leaves out the rows that are not shown
 // and calls radioGroup.choose(index) from a tap.
-class TQVChoiceView : public TQVModalView
+class TQVChoiceView : public views::TQVModalView
 {
     Q_OBJECT
     QML_ELEMENT

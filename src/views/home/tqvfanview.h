@@ -11,7 +11,7 @@ namespace views {
 // The fan mode: auto and either low, med and high or a single on choice
 // (the continuous fan), by the indoor unit's type; a choice that is not
 // shown also leaves the layout.
-class TQVFanView : public TQVChoiceView
+class TQVFanView : public views::TQVChoiceView
 {
     Q_OBJECT
     QML_ELEMENT

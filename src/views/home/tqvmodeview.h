@@ -11,7 +11,7 @@ namespace views {
 // The system mode: off, heat, cool, auto or emergency heat. Which choices
 // show and which can be chosen follow the outdoor and indoor units' types and
 // the installer's settings; a choice that is not shown also leaves the layout.
-class TQVModeView : public TQVChoiceView
+class TQVModeView : public views::TQVChoiceView
 {
     Q_OBJECT
     QML_ELEMENT

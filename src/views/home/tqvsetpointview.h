@@ -28,7 +28,7 @@ namespace views {
 // tempLabel, with the tempEditor stepper beside it; holdLabel and the
 // holdEditor stepper show while holdControlsVisible. The steppers' own
 // pressUp/pressDown/release (or stepUp/stepDown) drive the edits.
-class TQVSetpointView : public TQVModalView
+class TQVSetpointView : public views::TQVModalView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -21,7 +21,7 @@ namespace views {
 // tileClicked(index) from a tap. Over the tile whose hiddenPress is true it
 // lays a cover that reports wifiPressed(), wifiReleased(), wifiExited() and
 // wifiCanceled() (the grid took the grab to scroll) instead of taps.
-class TQVMenuView : public TQVView
+class TQVMenuView : public views::TQVView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -19,7 +19,7 @@ namespace views {
 // from a tap), a one-line input bound to domainText with domainLabel beside
 // it; its Enter calls domainInputEnter(), and on focusReleaseRequested() the
 // layout takes the focus from the input (closing an on-screen keyboard).
-class TQVWifiApiUrlView : public TQVModalBackView
+class TQVWifiApiUrlView : public views::TQVModalBackView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -10,7 +10,7 @@ namespace views {
 // The hidden Wi-Fi menu, opened by a long press on the setup menu's Wi-Fi
 // tile: one button, which opens the service-address screen. Back returns to
 // the setup menu, done to the home screen.
-class TQVWifiMenuView : public TQVView
+class TQVWifiMenuView : public views::TQVView
 {
     Q_OBJECT
     QML_ELEMENT
