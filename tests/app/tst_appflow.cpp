@@ -5,6 +5,7 @@
 #include "data/model.h"
 #include "managers/mysolvanepopupmanager.h"
 #include "net/mysolvanesession.h"
+#include "qmltestwindow.h"
 #include "standinprocess.h"
 
 #include <QSignalSpy>
@@ -174,7 +175,97 @@ private slots:
         QVERIFY(m_app->item(QStringLiteral("setupButton"))->isEnabled());
     }
 
+    // From the home screen's heat button: two steps up and DONE send one
+    // configuration write, made on the last configuration ETag, holding the
+    // new set point.
+    void setPointStepsAreWritten()
+    {
+        QVERIFY(signInToCottage());
+        QVERIFY(m_app->tap(QStringLiteral("heatButton")));
+        QVERIFY(m_app->waitForScreen(QStringLiteral("TQVSetpointView")));
+        QQuickItem *temp = m_app->item(QStringLiteral("tempEditor"));
+        QVERIFY(temp);
+        QCOMPARE(temp->property("valueText").toString(), QString::fromUtf8("64°"));
+        QQuickItem *up = QmlItems::find(temp, QStringLiteral("upButton"));
+        QVERIFY(up);
+        for (int step = 0; step < 2; ++step) {
+            QTest::mousePress(m_app->window(), Qt::LeftButton, {}, QmlItems::centreOf(up));
+            QTest::mouseRelease(m_app->window(), Qt::LeftButton, {}, QmlItems::centreOf(up));
+        }
+        QCOMPARE(temp->property("valueText").toString(), QString::fromUtf8("66°"));
+        QVERIFY(m_standin.requests(QStringLiteral("POST"), CONFIG_PATH).isEmpty());
+
+        QVERIFY(m_app->tap(QStringLiteral("doneButton")));
+        QVERIFY(m_app->waitForScreen(QStringLiteral("TQVHomeView"), 15000));
+        QTRY_COMPARE_WITH_TIMEOUT(m_standin.requests(QStringLiteral("POST"), CONFIG_PATH).size(), 1, 10000);
+        const StandinRequest write = m_standin.requests(QStringLiteral("POST"), CONFIG_PATH).first();
+        QCOMPARE(write.header("If-Match"), QByteArray("\"7\""));
+        QVERIFY(write.authorized);
+        const QString config = write.form.value(QStringLiteral("data"));
+        QVERIFY2(config.contains("<name>Loft</name><hold>on</hold>") && config.contains("<htsp>66</htsp>"),
+                 qPrintable(config));
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->text(QStringLiteral("heatLabel")), QString::fromUtf8("66°"), 10000);
+        m_app->settle();
+        QCOMPARE(m_standin.requests(QStringLiteral("POST"), CONFIG_PATH).size(), 1);
+        QVERIFY(!MySolvanePopupManager::shownPopup());
+    }
+
+    // A mode chosen and then CANCEL: nothing is written, the home screen
+    // shows the mode of before.
+    void cancelledModeWritesNothing()
+    {
+        QVERIFY(signInToCottage());
+        QVERIFY(m_app->tap(QStringLiteral("modeButton")));
+        QVERIFY(m_app->waitForScreen(QStringLiteral("TQVModeView")));
+        QVERIFY(m_app->tap(QStringLiteral("coolButton")));
+        QTRY_VERIFY(m_app->item(QStringLiteral("coolButton"))->property("checked").toBool());
+        QVERIFY(m_app->tap(QStringLiteral("backButton")));
+        QVERIFY(m_app->waitForScreen(QStringLiteral("TQVHomeView")));
+        m_app->settle();
+        QTest::qWait(200);
+        QVERIFY(m_standin.requests(QStringLiteral("POST"), CONFIG_PATH).isEmpty());
+        QCOMPARE(m_app->text(QStringLiteral("modeLabel")), upper("heat"));
+    }
+
+    // Sign-out from the setup menu: the session's DELETE is the last request,
+    // and the sign-in screen comes back with empty fields and no message.
+    void signOutFromTheMenu()
+    {
+        // Remembered, so that only the sign-out's forgetting empties the fields.
+        QVERIFY(m_app->tap(QStringLiteral("rememberCheckBox")));
+        QVERIFY(signInToCottage());
+        QVERIFY(m_app->tap(QStringLiteral("setupButton")));
+        QVERIFY(m_app->waitForScreen(QStringLiteral("TQVMenuView")));
+        QVERIFY(m_app->tap(QStringLiteral("logoutButton")));
+        QVERIFY(m_app->waitForScreen(QStringLiteral("LoginViewScrolling")));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_standin.requests().isEmpty()
+                                 && m_standin.requests().last().method == QLatin1String("DELETE"), 10000);
+        const qint64 signOut = m_standin.requests().last().sequence;
+        m_app->settle();
+        QTest::qWait(300);
+        QCOMPARE(m_standin.requests().last().sequence, signOut);
+        QCOMPARE(m_app->navigator()->depth(), 1);
+        QCOMPARE(m_app->text(QStringLiteral("usernameInput")), QString());
+        QCOMPARE(m_app->text(QStringLiteral("passwordInput")), QString());
+        QVERIFY(!MySolvanePopupManager::shownPopup());
+        QCOMPARE(LocalStore::instance()->item(Model::LOCAL_STORAGE_PASSWORD), QString());
+    }
+
 private:
+    // Signs in to the cottage account and waits until the home screen can
+    // write (the configuration's ETag read).
+    bool signInToCottage()
+    {
+        if (!m_app->type(QStringLiteral("usernameInput"), USER)
+            || !m_app->type(QStringLiteral("passwordInput"), PASSWORD)
+            || !m_app->tap(QStringLiteral("loginButton")) || !m_app->waitForScreen(QStringLiteral("TQVHomeView"), 15000))
+            return false;
+        return QTest::qWaitFor([this] {
+            QQuickItem *hold = m_app->item(QStringLiteral("holdButton"));
+            return !m_standin.requests(QStringLiteral("GET"), CONFIG_PATH).isEmpty() && hold && hold->isEnabled();
+        }, 10000);
+    }
+
     StandinProcess m_standin { QStringLiteral(MYTARSEL_APP_FIXTURES) };
     std::unique_ptr<AppRunner> m_app;
 };
