@@ -40,6 +40,7 @@ TQVScreenFrame {
                     height: Math.round(Theme.touchTarget * frame.scale)
                     group: frame.group
                     skin: frame.choiceSkin
+                    sizeScale: frame.scale
                 }
             }
             Column {

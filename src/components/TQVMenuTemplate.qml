@@ -29,6 +29,7 @@ TQVScreenFrame {
         id: defaultTile
         MenuTile {
             skin: frame.tileSkin
+            sizeScale: frame.scale
             onClicked: frame.tileClicked(index)
         }
     }
