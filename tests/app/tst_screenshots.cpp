@@ -69,6 +69,7 @@ private slots:
         // on the schedule, so the set point screen starts a hold.
         QTest::newRow("setpoint-heat-fahrenheit-hold") << SetpointHeat << cottage << phone;
         QTest::newRow("setpoint-cool-celsius") << SetpointCool << chalet << phone;
+        QTest::newRow("setpoint-tablet") << SetpointHeat << cottage << QSize(800, 1280);
         QTest::newRow("mode-heat-pump-emergency-heat") << Mode << cottage << phone;
         QTest::newRow("fan-low-med-high") << Fan << cottage << phone;
         QTest::newRow("setup-menu") << SetupMenu << cottage << phone;

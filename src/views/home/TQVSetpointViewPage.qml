@@ -19,6 +19,8 @@ TQVStepperTemplate {
         valueText: page.view.tempLabel
         boxColor: page.view.tempLabelColor
         valueColor: Theme.barText
+        valuePixelSize: Math.round(Theme.textHeading * 2 * page.scale)
+        sizeScale: page.scale
     }
 
     StepperPanel {
@@ -30,6 +32,7 @@ TQVStepperTemplate {
         //: Caption over the time until which a temporary set point is held.
         caption: qsTrId("setpoint.holdUntil")
         valueText: page.view.holdLabel
-        valuePixelSize: Theme.textHeading * 3 / 2
+        valuePixelSize: Math.round(Theme.textHeading * 3 / 2 * page.scale)
+        sizeScale: page.scale
     }
 }

@@ -23,6 +23,7 @@ TQVMenuTemplate {
         required property bool hiddenPress
 
         skin: page.tileSkin
+        sizeScale: page.scale
         onClicked: page.tileClicked(tile.index)
 
         MouseArea {
