@@ -1,7 +1,6 @@
 #include "apprunner.h"
 
 #include "../components/manualtimer.h"
-#include "qmltestwindow.h"
 #include "components/alertpopupcontainer.h"
 #include "data/localstore.h"
 #include "data/model.h"
@@ -149,20 +148,11 @@ private slots:
             QVERIFY(m_app->isVisible(QStringLiteral("highButton")));
             break;
         case SetupMenu:
-        case ServiceAddress:
             QVERIFY(m_app->tap(QStringLiteral("setupButton")));
             QVERIFY(m_app->waitForScreen(QStringLiteral("TQVMenuView")));
-            if (scene == ServiceAddress) {
-                // Held five seconds on the Wi-Fi tile, then the one button.
-                QQuickItem *wifi = m_app->item(QStringLiteral("wifiButton"));
-                QVERIFY(wifi);
-                QTest::mousePress(m_app->window(), Qt::LeftButton, {}, QmlItems::centreOf(wifi));
-                clock.advance(5000);
-                QVERIFY(m_app->waitForScreen(QStringLiteral("TQVWifiMenuView")));
-                QTest::mouseRelease(m_app->window(), Qt::LeftButton, {}, QPoint(1, 1));
-                QVERIFY(m_app->tap(QStringLiteral("changeUrlButton")));
-                QVERIFY(m_app->waitForScreen(QStringLiteral("TQVWifiApiUrlView")));
-            }
+            break;
+        case ServiceAddress:
+            QVERIFY(m_app->openServiceAddress(clock));
             break;
         default:
             break;
