@@ -351,6 +351,32 @@ void TestControlsQml::templatesTakeTheScreensItems()
     QCOMPARE(firstPanel->width(), secondPanel->width());
     QVERIFY(firstPanel->width() > 200);
     QCOMPARE(firstPanel->parentItem()->parentItem()->parentItem(), child(window, QStringLiteral("stepperScroller")));
+
+    // A plain list: a row per model row, read through the delegate's
+    // required properties, below the title bar.
+    views::MenuTileModel rows({ { QStringLiteral("first"), QStringLiteral("First") },
+                                { QStringLiteral("second"), QStringLiteral("Second") } });
+    window = load(R"(
+        property TQVView view
+        property var rows
+        TQVListTemplate {
+            anchors.fill: parent
+            screen: win.view
+            rows: win.rows
+            rowDelegate: Text {
+                required property string name
+                required property string label
+                objectName: name
+                text: label
+            }
+        })", { { "view", QVariant::fromValue<QObject *>(&view) }, { "rows", QVariant::fromValue<QObject *>(&rows) } });
+    QVERIFY(window);
+    QQuickItem *firstRow = child(window, QStringLiteral("first"));
+    QQuickItem *secondRow = child(window, QStringLiteral("second"));
+    QVERIFY(firstRow && secondRow);
+    QCOMPARE(secondRow->property("text").toString(), QStringLiteral("Second"));
+    QVERIFY(firstRow->mapToScene(QPointF()).y() >= 56);
+    QVERIFY(secondRow->y() > firstRow->y());
 }
 
 QTEST_MAIN(TestControlsQml)
