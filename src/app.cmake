@@ -17,6 +17,8 @@ set(MYTARSEL_PICTURE_NAMES
     tqvButton6 tqvButton7 tqvButtonDown1 tqvButtonDown2 tqvButtonDown5
     tqvButtonDown6 tqvButtonDown7 tqvLogo1 tqvNavigationBar2 upArrow1 upArrow2
     scrollDownArrow scrollDownArrowDown scrollUpArrow scrollUpArrowDown
+    autoIcon1 eheatIcon1 screenIcon1 wifiIcon1 scheduleIcon1 humidityIcon1
+    tqvServiceIcon1 soundsIcon1 noteIcon1 aboutIcon1 logoutIcon1
 )
 set(MYTARSEL_PICTURES "")
 foreach(density IN ITEMS mdpi hdpi xhdpi)

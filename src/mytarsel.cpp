@@ -9,7 +9,13 @@
 #include "pictureresolver.h"
 #include "views/signin/loginviewscrolling.h"
 #include "views/base/screennavigator.h"
+#include "views/home/tqvfanview.h"
 #include "views/home/tqvhomeview.h"
+#include "views/home/tqvmodeview.h"
+#include "views/home/tqvsetpointview.h"
+#include "views/setup/tqvmenuview.h"
+#include "views/setup/tqvwifiapiurlview.h"
+#include "views/setup/tqvwifimenuview.h"
 #include "views/base/stackscreen.h"
 
 #include <QCommandLineParser>
@@ -174,6 +180,23 @@ void MyTarsel::registerScreens()
             FIRST_VIEW, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/signin/LoginViewScrollingPage.qml")));
     m_navigator->registerScreen<views::TQVHomeView>(
             HOME_VIEW, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeViewPage.qml")));
+    // The screens a kind names, each laid out by <Kind>Page.qml of its area.
+    const auto page = [](const char *area, const QString &kind) {
+        return QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/%1/%2Page.qml").arg(QLatin1String(area), kind));
+    };
+    using views::TQVHomeView;
+    const QString &setpoint = TQVHomeView::SETPOINT_VIEW;
+    const QString &mode = TQVHomeView::MODE_VIEW;
+    const QString &fan = TQVHomeView::FAN_VIEW;
+    const QString &menu = TQVHomeView::MENU_VIEW;
+    m_navigator->registerScreen<views::TQVSetpointView>(setpoint, page("home", setpoint));
+    m_navigator->registerScreen<views::TQVModeView>(mode, page("home", mode));
+    m_navigator->registerScreen<views::TQVFanView>(fan, page("home", fan));
+    m_navigator->registerScreen<views::TQVMenuView>(menu, page("setup", menu));
+    m_navigator->registerScreen<views::TQVWifiMenuView>(views::TQVMenuView::WIFI_MENU_VIEW,
+                                                        page("setup", views::TQVMenuView::WIFI_MENU_VIEW));
+    m_navigator->registerScreen<views::TQVWifiApiUrlView>(views::TQVWifiMenuView::WIFI_API_URL_VIEW,
+                                                          page("setup", views::TQVWifiMenuView::WIFI_API_URL_VIEW));
 }
 
 void MyTarsel::loadFont()

@@ -24,6 +24,8 @@ Item {
     // be a required property.
     required property var model
     property Component skin: null
+    // The plain look's text and picture sizes grow by this (the tablet scale).
+    property real sizeScale: 1
     readonly property bool down: button.down
     readonly property T.AbstractButton host: button
     signal clicked()
@@ -70,6 +72,9 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             // The picture drops a little while the tile is held.
             anchors.verticalCenterOffset: button.down ? 19 : 10
+            width: implicitWidth * tile.sizeScale
+            height: implicitHeight * tile.sizeScale
+            smooth: true
             source: skinLoader.active ? "" : Pictures.source(tile.icon)
             opacity: tile.enabled ? 1 : 0.45
         }

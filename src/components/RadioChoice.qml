@@ -28,6 +28,8 @@ Item {
     required property var model
     required property RadioGroup group
     property Component skin: null
+    // The plain look's text, mark and picture sizes grow by this (the tablet scale).
+    property real sizeScale: 1
     readonly property bool down: button.down
     readonly property T.AbstractButton host: button
 
@@ -86,17 +88,17 @@ Item {
         id: mark
         objectName: "radioMark"
         anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
-        width: 22
-        height: 22
-        radius: 11
+        width: Math.round(22 * choice.sizeScale)
+        height: width
+        radius: width / 2
         color: Theme.field
         border.color: choice.enabled ? Theme.frame : Theme.buttonTextDisabled
         border.width: 2
         Rectangle {
             anchors.centerIn: parent
-            width: 12
-            height: 12
-            radius: 6
+            width: Math.round(parent.width * 6 / 11)
+            height: width
+            radius: width / 2
             color: choice.enabled ? Theme.accent : Theme.buttonTextDisabled
             visible: choice.checked
         }
@@ -108,7 +110,9 @@ Item {
         anchors { left: mark.right; leftMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
         source: Pictures.source(choice.icon)
         visible: choice.icon !== ""
-        width: visible ? implicitWidth : 0
+        width: visible ? implicitWidth * choice.sizeScale : 0
+        height: implicitHeight * choice.sizeScale
+        smooth: true
         opacity: choice.iconOpacity
     }
 
@@ -126,7 +130,7 @@ Item {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 10
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.textField
+        font.pixelSize: Math.round(Theme.textField * choice.sizeScale)
         font.bold: choice.checked
         color: choice.enabled ? Theme.ink : Theme.buttonTextDisabled
     }

@@ -17,6 +17,8 @@ Item {
     property color boxColor: Theme.field
     property color valueColor: Theme.ink
     property int valuePixelSize: Theme.textHeading * 2
+    // The caption and the stepper buttons grow by this (the tablet scale).
+    property real sizeScale: 1
     // The stepper buttons' skins (the temperature stepper wears its own).
     property alias upSkin: stepper.upSkin
     property alias downSkin: stepper.downSkin
@@ -44,7 +46,7 @@ Item {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 10
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.textTitle
+        font.pixelSize: Math.round(Theme.textTitle * panel.sizeScale)
         font.bold: true
         color: Theme.ink
         Accessible.ignored: true
@@ -88,5 +90,7 @@ Item {
         anchors { right: parent.right; top: captionDisplay.bottom; topMargin: Theme.spacing }
         editor: panel.editor
         buttonsAccessible: false
+        buttonWidth: Math.round(72 * panel.sizeScale)
+        buttonHeight: Math.round(56 * panel.sizeScale)
     }
 }

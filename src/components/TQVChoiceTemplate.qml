@@ -6,7 +6,7 @@ import MyTarsel
 // choices (RadioChoice), one per shown row of `group`, and below them
 // whatever the screen declares inside (an input, a note), in order. The
 // choices call the group's choose(index); the selection stays in C++.
-TQVViewFrame {
+TQVScreenFrame {
     id: frame
 
     required property RadioGroup group
@@ -40,6 +40,7 @@ TQVViewFrame {
                     height: Math.round(Theme.touchTarget * frame.scale)
                     group: frame.group
                     skin: frame.choiceSkin
+                    sizeScale: frame.scale
                 }
             }
             Column {

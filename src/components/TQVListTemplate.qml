@@ -4,7 +4,7 @@ import MyTarsel
 // The frame of a plain list screen: a scrolling list of `rows` (a list
 // model), each made by `rowDelegate`, which reads its row's roles as
 // required properties and takes the list's width (ListView.view.width).
-TQVViewFrame {
+TQVScreenFrame {
     id: frame
 
     required property var rows

@@ -9,7 +9,7 @@ import MyTarsel
 //
 // A screen whose tiles need more (a cover over one tile, a skin) gives its
 // own `tileDelegate`, a MenuTile; the grid sizes every tile itself.
-TQVViewFrame {
+TQVScreenFrame {
     id: frame
 
     required property var tiles
@@ -29,6 +29,7 @@ TQVViewFrame {
         id: defaultTile
         MenuTile {
             skin: frame.tileSkin
+            sizeScale: frame.scale
             onClicked: frame.tileClicked(index)
         }
     }

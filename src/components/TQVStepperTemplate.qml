@@ -5,7 +5,7 @@ import MyTarsel
 // other item it declares inside) one below the other in a scrolling column,
 // centred and no wider than a comfortable reach on the tablet. Give each
 // panel `width: parent.width`.
-TQVViewFrame {
+TQVScreenFrame {
     id: frame
 
     // The screen's panels, top to bottom.

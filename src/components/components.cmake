@@ -38,6 +38,7 @@ list(APPEND MYTARSEL_QML_FILES
     components/SplitDecimalLabel.qml
     components/ValueStepper.qml
     components/ChooserCell.qml
+    components/TQVScreenFrame.qml
     components/MenuTile.qml
     components/RadioChoice.qml
     components/StepperPanel.qml

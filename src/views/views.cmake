@@ -58,6 +58,11 @@ target_sources(mytarselcore PRIVATE
     views/home/tqvfanview.h views/home/tqvfanview.cpp
 )
 target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/views/home)
+list(APPEND MYTARSEL_QML_FILES
+    views/home/TQVSetpointViewPage.qml
+    views/home/TQVModeViewPage.qml
+    views/home/TQVFanViewPage.qml
+)
 
 # Setup menu, Wi-Fi menu and service-address screen ("setup").
 target_sources(mytarselcore PRIVATE
@@ -67,6 +72,11 @@ target_sources(mytarselcore PRIVATE
     views/setup/tqvwifiapiurlview.h views/setup/tqvwifiapiurlview.cpp
 )
 target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/views/setup)
+list(APPEND MYTARSEL_QML_FILES
+    views/setup/TQVMenuViewPage.qml
+    views/setup/TQVWifiMenuViewPage.qml
+    views/setup/TQVWifiApiUrlViewPage.qml
+)
 
 # Zone menu, zone status, zone names and zone name editor ("zones").
 target_sources(mytarselcore PRIVATE

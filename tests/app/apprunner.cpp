@@ -1,12 +1,14 @@
 #include "apprunner.h"
 
 #include "screenlayout.h"
+#include "../components/manualtimer.h"
 
 #include "components/alertpopupcontainer.h"
 #include "data/model.h"
 #include "managers/mysolvanepopupmanager.h"
 #include "net/mysolvanesession.h"
 #include "views/base/stackscreen.h"
+#include "views/setup/tqvmenuview.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -136,4 +138,20 @@ void AppRunner::settle()
 void AppRunner::resetSharedState()
 {
     ScreenTest::resetModelState(ScreenTest::ModelMode::Live);
+}
+
+bool AppRunner::openServiceAddress(ManualClock &clock)
+{
+    if (!tap(QStringLiteral("setupButton")) || !waitForScreen(QStringLiteral("TQVMenuView")))
+        return false;
+    settle();
+    QQuickItem *wifi = item(views::TQVMenuView::WIFI_BUTTON);
+    if (!wifi)
+        return false;
+    const QPoint centre = wifi->mapToScene(QPointF(wifi->width() / 2, wifi->height() / 2)).toPoint();
+    QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, centre);
+    clock.advance(views::TQVMenuView::HIDDEN_FEATURE_TIME);
+    const bool opened = waitForScreen(views::TQVMenuView::WIFI_MENU_VIEW);
+    QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    return opened && tap(QStringLiteral("changeUrlButton")) && waitForScreen(QStringLiteral("TQVWifiApiUrlView"));
 }

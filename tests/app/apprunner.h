@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class ManualClock;
+
 // The whole application, QML included, started in the test's process the way
 // its executable starts it, and the taps and typing a user would make.
 class AppRunner
@@ -39,6 +41,12 @@ public:
     bool tap(const QString &objectName);
     // Taps the input, then types the text into it.
     bool type(const QString &objectName, const QString &text);
+
+    // From the home screen: the setup menu, a press held on its Wi-Fi tile
+    // while `clock` (the screens' timer clock, given in the services) moves
+    // past the hidden press's time, then the Wi-Fi menu's one button. True
+    // when the service-address screen is shown.
+    bool openServiceAddress(ManualClock &clock);
 
     // Waits until the kind is on top, its layout made and no transition runs.
     bool waitForScreen(const QString &kind, int timeoutMs = 10000);

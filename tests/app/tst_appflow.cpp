@@ -6,8 +6,11 @@
 #include "data/model.h"
 #include "managers/mysolvanepopupmanager.h"
 #include "net/mysolvanesession.h"
+#include "../components/manualtimer.h"
+#include "qmltestwindow.h"
 #include "standinprocess.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -174,7 +177,172 @@ private slots:
         QVERIFY(m_app->item(QStringLiteral("setupButton"))->isEnabled());
     }
 
+    // From the home screen's heat button: two steps up and DONE send one
+    // configuration write, made on the last configuration ETag, holding the
+    // new set point.
+    void setPointStepsAreWritten()
+    {
+        QVERIFY(signInToCottage());
+        QVERIFY(m_app->tap(QStringLiteral("heatButton")));
+        QVERIFY(m_app->waitForScreen(QStringLiteral("TQVSetpointView")));
+        QQuickItem *temp = m_app->item(QStringLiteral("tempEditor"));
+        QVERIFY(temp);
+        QCOMPARE(temp->property("valueText").toString(), QString::fromUtf8("64°"));
+        QQuickItem *up = ScreenTest::findItem(temp, QStringLiteral("upButton"));
+        QVERIFY(up);
+        for (int step = 0; step < 2; ++step) {
+            QTest::mousePress(m_app->window(), Qt::LeftButton, {}, ScreenTest::centreOf(up));
+            QTest::mouseRelease(m_app->window(), Qt::LeftButton, {}, ScreenTest::centreOf(up));
+        }
+        QCOMPARE(temp->property("valueText").toString(), QString::fromUtf8("66°"));
+        QVERIFY(m_standin.requests(QStringLiteral("POST"), CONFIG_PATH).isEmpty());
+
+        QVERIFY(m_app->tap(QStringLiteral("doneButton")));
+        QVERIFY(m_app->waitForScreen(QStringLiteral("TQVHomeView"), 15000));
+        QTRY_COMPARE_WITH_TIMEOUT(m_standin.requests(QStringLiteral("POST"), CONFIG_PATH).size(), 1, 10000);
+        const StandinRequest write = m_standin.requests(QStringLiteral("POST"), CONFIG_PATH).first();
+        QCOMPARE(write.header("If-Match"), QByteArray("\"7\""));
+        QVERIFY(write.authorized);
+        const QString config = write.form.value(QStringLiteral("data"));
+        QVERIFY2(config.contains("<name>Loft</name><hold>on</hold>") && config.contains("<htsp>66</htsp>"),
+                 qPrintable(config));
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->text(QStringLiteral("heatLabel")), QString::fromUtf8("66°"), 10000);
+        m_app->settle();
+        QCOMPARE(m_standin.requests(QStringLiteral("POST"), CONFIG_PATH).size(), 1);
+        QVERIFY(!MySolvanePopupManager::shownPopup());
+    }
+
+    // A mode chosen and then CANCEL: nothing is written, the home screen
+    // shows the mode of before.
+    void cancelledModeWritesNothing()
+    {
+        QVERIFY(signInToCottage());
+        QVERIFY(m_app->tap(QStringLiteral("modeButton")));
+        QVERIFY(m_app->waitForScreen(QStringLiteral("TQVModeView")));
+        QVERIFY(m_app->tap(QStringLiteral("coolButton")));
+        QTRY_VERIFY(m_app->item(QStringLiteral("coolButton"))->property("checked").toBool());
+        QVERIFY(m_app->tap(QStringLiteral("backButton")));
+        QVERIFY(m_app->waitForScreen(QStringLiteral("TQVHomeView")));
+        m_app->settle();
+        QTest::qWait(200);
+        QVERIFY(m_standin.requests(QStringLiteral("POST"), CONFIG_PATH).isEmpty());
+        QCOMPARE(m_app->text(QStringLiteral("modeLabel")), upper("heat"));
+    }
+
+    // Sign-out from the setup menu: the session's DELETE is the last request,
+    // and the sign-in screen comes back with empty fields and no message.
+    void signOutFromTheMenu()
+    {
+        // Remembered, so that only the sign-out's forgetting empties the fields.
+        QVERIFY(m_app->tap(QStringLiteral("rememberCheckBox")));
+        QVERIFY(signInToCottage());
+        QVERIFY(m_app->tap(QStringLiteral("setupButton")));
+        QVERIFY(m_app->waitForScreen(QStringLiteral("TQVMenuView")));
+        QVERIFY(m_app->tap(QStringLiteral("logoutButton")));
+        QVERIFY(m_app->waitForScreen(QStringLiteral("LoginViewScrolling")));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_standin.requests().isEmpty()
+                                 && m_standin.requests().last().method == QLatin1String("DELETE"), 10000);
+        const qint64 signOut = m_standin.requests().last().sequence;
+        m_app->settle();
+        QTest::qWait(300);
+        QCOMPARE(m_standin.requests().last().sequence, signOut);
+        QCOMPARE(m_app->navigator()->depth(), 1);
+        QCOMPARE(m_app->text(QStringLiteral("usernameInput")), QString());
+        QCOMPARE(m_app->text(QStringLiteral("passwordInput")), QString());
+        QVERIFY(!MySolvanePopupManager::shownPopup());
+        QCOMPARE(LocalStore::instance()->item(Model::LOCAL_STORAGE_PASSWORD), QString());
+    }
+
+    void serviceAddressMovesTheNextSignIn_data()
+    {
+        QTest::addColumn<int>("refreshDelayMs");
+        QTest::newRow("refresh answered") << 0;
+        QTest::newRow("refresh held back") << 1500;
+    }
+
+    // Started without --apiURL, on the first stand-in's stored address: the
+    // service-address screen, reached by the hidden press, moves the next
+    // sign-in to a second stand-in, even while that one holds back its
+    // answer to the refresh that saving sends.
+    void serviceAddressMovesTheNextSignIn()
+    {
+        QFETCH(int, refreshDelayMs);
+        StandinProcess second { QStringLiteral(MYTARSEL_APP_FIXTURES) };
+        QVERIFY2(second.start(), qPrintable(second.errorString()));
+        // The refresh that saving sends (with the first's token, which the
+        // second refuses).
+        const QString refreshPath = QStringLiteral("/users/") + USER;
+        if (refreshDelayMs)
+            QVERIFY(second.delayNext(QStringLiteral("GET"), refreshPath, 1, refreshDelayMs));
+        m_app.reset();
+        LocalStore::instance()->saveItem(Model::LOCAL_STORAGE_API_URL, m_standin.baseUrl());
+        ManualClock clock;
+        views::ScreenServices services;
+        services.timerFactory = clock.factory();
+        m_app = std::make_unique<AppRunner>(QString(), QSize(360, 640), services);
+        QVERIFY(m_app->isStarted());
+        QVERIFY(m_app->waitForScreen(QStringLiteral("LoginViewScrolling")));
+        QVERIFY(signInToCottage());
+
+        QVERIFY(m_app->openServiceAddress(clock));
+        const QString firstHost = QUrl(m_standin.baseUrl()).authority();
+        QCOMPARE(m_app->text(QStringLiteral("domainInput")), firstHost);
+        QVERIFY(m_app->item(QStringLiteral("httpsButton"))->property("checked").toBool());
+
+        // The second's host and port in place of the first's.
+        QVERIFY(m_app->tap(QStringLiteral("domainInput")));
+        QTRY_VERIFY(m_app->item(QStringLiteral("domainInput"))->hasActiveFocus());
+        QTest::keyClick(m_app->window(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : QUrl(second.baseUrl()).authority())
+            QTest::keyClick(m_app->window(), c.toLatin1());
+        QCOMPARE(m_app->text(QStringLiteral("domainInput")), QUrl(second.baseUrl()).authority());
+        const qint64 firstSeen = m_standin.requests().isEmpty() ? 0 : m_standin.requests().last().sequence;
+        QVERIFY(m_app->tap(QStringLiteral("doneButton")));
+        QElapsedTimer sinceSave;
+        sinceSave.start();
+        QVERIFY(m_app->waitForScreen(QStringLiteral("LoginViewScrolling"), 15000));
+        QCOMPARE(LocalStore::instance()->item(Model::LOCAL_STORAGE_API_URL), second.baseUrl());
+
+        // The stored user stays; the next sign-in goes to the second.
+        QVERIFY(m_app->type(QStringLiteral("passwordInput"), PASSWORD));
+        if (m_app->text(QStringLiteral("usernameInput")).isEmpty())
+            QVERIFY(m_app->type(QStringLiteral("usernameInput"), USER));
+        QVERIFY(m_app->tap(QStringLiteral("loginButton")));
+        QVERIFY(m_app->waitForScreen(QStringLiteral("TQVHomeView"), 15000));
+        QTRY_VERIFY_WITH_TIMEOUT(!second.requests(QStringLiteral("GET"), CONFIG_PATH).isEmpty(), 10000);
+        for (const StandinRequest &request : m_standin.requests())
+            QVERIFY2(request.sequence <= firstSeen, qPrintable(request.method + ' ' + request.path));
+        const QList<StandinRequest> refreshes = second.requests(QStringLiteral("GET"), refreshPath);
+        QCOMPARE(refreshes.size(), 1);
+        QCOMPARE(refreshes.first().delayMs, refreshDelayMs);
+
+        // The refusal of the old session's refresh, however late, leaves the
+        // new session working: a hold is written, signed, at the second.
+        QTRY_VERIFY_WITH_TIMEOUT(sinceSave.elapsed() > refreshDelayMs + 200, refreshDelayMs + 5000);
+        m_app->settle();
+        QTRY_VERIFY(m_app->item(QStringLiteral("holdButton")) && m_app->item(QStringLiteral("holdButton"))->isEnabled());
+        QVERIFY(m_app->tap(QStringLiteral("holdButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(second.requests(QStringLiteral("POST"), CONFIG_PATH).size(), 1, 10000);
+        QVERIFY(second.requests(QStringLiteral("POST"), CONFIG_PATH).first().authorized);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->text(QStringLiteral("holdButton")), "RESUME", 10000);
+        QVERIFY(!MySolvanePopupManager::shownPopup());
+    }
+
 private:
+    // Signs in to the cottage account and waits until the home screen can
+    // write (the configuration's ETag read).
+    bool signInToCottage()
+    {
+        if (!m_app->type(QStringLiteral("usernameInput"), USER)
+            || !m_app->type(QStringLiteral("passwordInput"), PASSWORD)
+            || !m_app->tap(QStringLiteral("loginButton")) || !m_app->waitForScreen(QStringLiteral("TQVHomeView"), 15000))
+            return false;
+        return QTest::qWaitFor([this] {
+            QQuickItem *hold = m_app->item(QStringLiteral("holdButton"));
+            return !m_standin.requests(QStringLiteral("GET"), CONFIG_PATH).isEmpty() && hold && hold->isEnabled();
+        }, 10000);
+    }
+
     StandinProcess m_standin { QStringLiteral(MYTARSEL_APP_FIXTURES) };
     std::unique_ptr<AppRunner> m_app;
 };

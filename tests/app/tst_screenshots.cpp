@@ -1,5 +1,6 @@
 #include "apprunner.h"
 
+#include "../components/manualtimer.h"
 #include "components/alertpopupcontainer.h"
 #include "data/localstore.h"
 #include "data/model.h"
@@ -20,7 +21,10 @@ class TestScreenshots : public QObject
     Q_OBJECT
 
 public:
-    enum Scene { SignIn, SignInFailed, Home, HomeHeld, DropDown, ZoneChooser, LocationChooser };
+    enum Scene {
+        SignIn, SignInFailed, Home, HomeHeld, DropDown, ZoneChooser, LocationChooser,
+        SetpointHeat, SetpointCool, Mode, Fan, SetupMenu, ServiceAddress
+    };
     Q_ENUM(Scene)
 
 private slots:
@@ -60,6 +64,16 @@ private slots:
         QTest::newRow("signin-smallest") << SignIn << cottage << QSize(320, 320);
         QTest::newRow("home-smallest") << Home << chalet << QSize(320, 320);
         QTest::newRow("home-landscape") << Home << cottage << QSize(640, 360);
+        // The screens the home screen's buttons open. The cottage's zone is
+        // on the schedule, so the set point screen starts a hold.
+        QTest::newRow("setpoint-heat-fahrenheit-hold") << SetpointHeat << cottage << phone;
+        QTest::newRow("setpoint-cool-celsius") << SetpointCool << chalet << phone;
+        QTest::newRow("setpoint-tablet") << SetpointHeat << cottage << QSize(800, 1280);
+        QTest::newRow("mode-heat-pump-emergency-heat") << Mode << cottage << phone;
+        QTest::newRow("fan-low-med-high") << Fan << cottage << phone;
+        QTest::newRow("setup-menu") << SetupMenu << cottage << phone;
+        QTest::newRow("setup-menu-tablet") << SetupMenu << chalet << QSize(800, 1280);
+        QTest::newRow("service-address") << ServiceAddress << cottage << phone;
     }
 
     void render()
@@ -70,7 +84,11 @@ private slots:
         QVERIFY(m_standin.reset());
         // Signed in on a window the whole form fits, then shown at the size.
         const QSize start = scene == SignIn ? size : size.expandedTo(QSize(360, 640));
-        m_app = std::make_unique<AppRunner>(m_standin.baseUrl(), start);
+        // The setup menu's hidden press runs on a clock of the test's.
+        ManualClock clock;
+        views::ScreenServices services;
+        services.timerFactory = clock.factory();
+        m_app = std::make_unique<AppRunner>(m_standin.baseUrl(), start, services);
         QVERIFY(m_app->isStarted());
         QVERIFY(m_app->waitForScreen(QStringLiteral("LoginViewScrolling")));
         QVERIFY(m_app->type(QStringLiteral("usernameInput"), user));
@@ -113,6 +131,28 @@ private slots:
             QTRY_VERIFY(m_app->isVisible(QStringLiteral("currentLocationButton")));
             QVERIFY(m_app->tap(QStringLiteral("currentLocationButton")));
             QTRY_VERIFY(m_app->isVisible(QStringLiteral("targetList")));
+            break;
+        case SetpointHeat:
+        case SetpointCool:
+            QVERIFY(m_app->tap(scene == SetpointHeat ? QStringLiteral("heatButton") : QStringLiteral("coolButton")));
+            QVERIFY(m_app->waitForScreen(QStringLiteral("TQVSetpointView")));
+            break;
+        case Mode:
+            QVERIFY(m_app->tap(QStringLiteral("modeButton")));
+            QVERIFY(m_app->waitForScreen(QStringLiteral("TQVModeView")));
+            QVERIFY(m_app->isVisible(QStringLiteral("eheatButton")));
+            break;
+        case Fan:
+            QVERIFY(m_app->tap(QStringLiteral("fanButton")));
+            QVERIFY(m_app->waitForScreen(QStringLiteral("TQVFanView")));
+            QVERIFY(m_app->isVisible(QStringLiteral("highButton")));
+            break;
+        case SetupMenu:
+            QVERIFY(m_app->tap(QStringLiteral("setupButton")));
+            QVERIFY(m_app->waitForScreen(QStringLiteral("TQVMenuView")));
+            break;
+        case ServiceAddress:
+            QVERIFY(m_app->openServiceAddress(clock));
             break;
         default:
             break;

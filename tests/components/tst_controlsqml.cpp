@@ -100,7 +100,7 @@ QQuickWindow *TestControlsQml::loadModeChoices(RadioGroup *group)
         property TQVView view
         TQVChoiceTemplate {
             anchors.fill: parent
-            view: win.view
+            screen: win.view
             group: win.group
         })", { { "group", QVariant::fromValue<QObject *>(group) }, { "view", QVariant::fromValue<QObject *>(&m_view) } });
 }
@@ -256,7 +256,7 @@ void TestControlsQml::menuTilesCloseUpAndReportTheirRow()
         TQVMenuTemplate {
             objectName: "menu"
             width: 320; height: 320
-            view: win.view
+            screen: win.view
             tiles: win.tiles
             onTileClicked: (index) => win.clicks = win.clicks.concat([index])
         })", { { "tiles", QVariant::fromValue<QObject *>(&model) }, { "view", QVariant::fromValue<QObject *>(&view) } });
@@ -297,7 +297,7 @@ void TestControlsQml::tilesWearTheSkinGiven()
         property TQVView view
         TQVMenuTemplate {
             anchors.fill: parent
-            view: win.view
+            screen: win.view
             tiles: win.tiles
             tileSkin: Component {
                 Item {
@@ -333,7 +333,7 @@ void TestControlsQml::templatesTakeTheScreensItems()
         TQVStepperTemplate {
             objectName: "frame"
             anchors.fill: parent
-            view: win.view
+            screen: win.view
             StepperPanel { objectName: "firstPanel"; width: parent.width
                            editor: win.first; caption: "A"; valueText: "1" }
             StepperPanel { objectName: "secondPanel"; width: parent.width
@@ -351,6 +351,32 @@ void TestControlsQml::templatesTakeTheScreensItems()
     QCOMPARE(firstPanel->width(), secondPanel->width());
     QVERIFY(firstPanel->width() > 200);
     QCOMPARE(firstPanel->parentItem()->parentItem()->parentItem(), child(window, QStringLiteral("stepperScroller")));
+
+    // A plain list: a row per model row, read through the delegate's
+    // required properties, below the title bar.
+    TileModel rows({ { QStringLiteral("first"), QStringLiteral("First") },
+                                { QStringLiteral("second"), QStringLiteral("Second") } });
+    window = load(R"(
+        property TQVView view
+        property var rows
+        TQVListTemplate {
+            anchors.fill: parent
+            screen: win.view
+            rows: win.rows
+            rowDelegate: Text {
+                required property string name
+                required property string label
+                objectName: name
+                text: label
+            }
+        })", { { "view", QVariant::fromValue<QObject *>(&view) }, { "rows", QVariant::fromValue<QObject *>(&rows) } });
+    QVERIFY(window);
+    QQuickItem *firstRow = child(window, QStringLiteral("first"));
+    QQuickItem *secondRow = child(window, QStringLiteral("second"));
+    QVERIFY(firstRow && secondRow);
+    QCOMPARE(secondRow->property("text").toString(), QStringLiteral("Second"));
+    QVERIFY(firstRow->mapToScene(QPointF()).y() >= 56);
+    QVERIFY(secondRow->y() > firstRow->y());
 }
 
 QTEST_MAIN(TestControlsQml)

@@ -35,3 +35,7 @@ mytarsel_add_test(tst_zoneviews views/zones/tst_zoneviews.cpp views/viewfixture.
 
 # Settings screens: humidity, sounds, brightness, reminders, dealer and About ("setup").
 mytarsel_add_test(tst_settingscreens views/setup/tst_settingscreens.cpp views/viewfixture.h)
+
+# The real layouts of the set point, mode, fan, setup menu, Wi-Fi menu and service-address screens.
+mytarsel_add_test(tst_screenlayouts views/tst_screenlayouts.cpp views/viewfixture.h components/manualtimer.h LIBS mytarselcoreplugin)
+set_property(TEST tst_screenlayouts APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=")

@@ -480,5 +480,10 @@ Stands for a number that is not known</extracomment>
         <extracomment>Heading of the reminder line with the days left to the next service</extracomment>
         <translation>Próximo servicio en:</translation>
     </message>
+    <message id="setpoint.holdUntil">
+        <source>Hold until</source>
+        <extracomment>Caption over the time until which a temporary set point is held.</extracomment>
+        <translation>Mantener hasta</translation>
+    </message>
 </context>
 </TS>
