@@ -374,6 +374,9 @@ void Model::loadSystem(const QString &url)
             const MySolvaneCallPtr call = MySolvaneCall::fromEvent(event);
             lastSync = now();
             setSystemData(TQVSystemDataPtr::create(call->data()));
+            // A copy of the record this one replaces is of an older document
+            // (or of another system): never put it back.
+            systemDataRestorePoint.reset();
             loadSystemStatus(call->url() + QStringLiteral("/status"));
             loadIduConfig();
             loadOduConfig();

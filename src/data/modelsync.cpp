@@ -43,6 +43,8 @@ void Model::syncData()
 {
     if (demoMode) {
         setSystemHasChanges(false);
+        // Nothing to send: the edits stand, as after a write.
+        systemDataRestorePoint.reset();
         instance()->dispatchEvent(MySolvaneEvent::COMPLETE);
         return;
     }
@@ -109,6 +111,9 @@ void Model::sendConfig(const QString &url)
                 }
                 isSyncing = false;
                 setSystemHasChanges(false);
+                // The edits are the service's now: a copy from before them
+                // must not be put back over them.
+                systemDataRestorePoint.reset();
                 instance()->dispatchEvent(MySolvaneEvent::COMPLETE);
             },
             [](const MySolvaneEvent &event) {

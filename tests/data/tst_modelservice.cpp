@@ -388,6 +388,28 @@ private slots:
         QCOMPARE(spies.error.count(), 0);
     }
 
+    // A copy taken before edits that were then written, or before a reload,
+    // is of a document the service no longer holds: it is dropped, so that a
+    // later restore cannot write it back over the user's change.
+    void writeAndReloadDropTheRestoreCopy()
+    {
+        ModelSpies spies;
+        QVERIFY(loadHomeowner(spies));
+        Model::createSystemDataResorePoint();
+        edit("Den");
+        Model::syncData();
+        QVERIFY(spies.complete.wait(5000));
+        QVERIFY(!Model::systemDataRestorePoint);
+        Model::restoreSystemData(); // nothing to put back
+        QCOMPARE(Model::systemData->getZoneName(1), "Den");
+
+        Model::createSystemDataResorePoint();
+        Model::syncData(); // no edits: a reload
+        QVERIFY(spies.complete.wait(5000));
+        QVERIFY(!Model::systemDataRestorePoint);
+        QCOMPARE(Model::systemData->getZoneName(1), "Den");
+    }
+
     void writeWithoutEtag_data()
     {
         QTest::addColumn<int>("readStatus");

@@ -258,10 +258,20 @@ private slots:
     }
 
     // An editing screen created by a push or by the first screen's replace
-    // takes a copy; one created anew by a pop does not, so the device back
-    // key on it puts back the copy of the screen that was pushed over it.
+    // takes a copy; one created anew by a pop does not. Edits that were sent
+    // drop the copy, so the device back key on the home screen puts nothing
+    // back over them; after a failed send it puts back the copy of the screen
+    // that was pushed over it.
+    void restoreCopies_data()
+    {
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("sent") << true;
+        QTest::newRow("send failed") << false;
+    }
+
     void restoreCopies()
     {
+        QFETCH(bool, sent);
         m_navigator->setFirstView(QStringLiteral("L"));
         m_navigator->replaceView(QStringLiteral("H"));
         settle();
@@ -275,14 +285,24 @@ private slots:
         QVERIFY(editCopy && editCopy != homeCopy);
 
         active<EditScreen>()->edit();
+        if (sent) {
+            // The demo's model completes a send at once.
+            Model::demoMode = true;
+            Model::isSyncing = false;
+        }
         active<EditScreen>()->doneClicked();
-        answerModel(QStringLiteral("complete"));
+        if (!sent)
+            answerModel(QStringLiteral("error"));
         settle();
+        if (AlertPopupContainer *popup = MySolvanePopupManager::shownPopup())
+            popup->close();
         QCOMPARE(m_navigator->topKind(), QStringLiteral("H"));
-        QCOMPARE(Model::systemDataRestorePoint, editCopy); // the re-created home took none
+        // The re-created home took no copy of its own.
+        QCOMPARE(Model::systemDataRestorePoint, sent ? TQVSystemDataPtr() : editCopy);
 
+        const TQVSystemDataPtr edited = Model::systemData;
         QVERIFY(!m_navigator->backKey()); // first screen: left to the platform
-        QCOMPARE(Model::systemData, editCopy);
+        QCOMPARE(Model::systemData, sent ? edited : editCopy);
     }
 
     void titlesAndLabels_data()
