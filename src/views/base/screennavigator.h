@@ -51,13 +51,12 @@ class ScreenNavigator : public QObject
     Q_PROPERTY(int depth READ depth NOTIFY activeViewChanged)
 
 public:
-    enum Transition {
-        DefaultTransition, // push for a push, pop for pops, replace for a replace
-        SlideLeft,         // the new screen comes in from the right
-        SlideRight,        // the new screen comes in from the left
-        NoTransition
-    };
-    Q_ENUM(Transition)
+    // The screens' transitions (StackScreen::Transition), by their names here too.
+    using Transition = StackScreen::Transition;
+    static constexpr Transition DefaultTransition = StackScreen::DefaultTransition;
+    static constexpr Transition SlideLeft = StackScreen::SlideLeft;
+    static constexpr Transition SlideRight = StackScreen::SlideRight;
+    static constexpr Transition NoTransition = StackScreen::NoTransition;
 
     using Factory = std::function<StackScreen *()>;
 
@@ -91,11 +90,11 @@ public:
     // The four stack operations; each takes effect at the end of the current
     // event-loop turn (flush() carries it out at once).
     void pushView(const QString &kind, const views::ScreenDataPtr &data = {},
-                              views::ScreenNavigator::Transition transition = DefaultTransition);
-    Q_INVOKABLE void popView(views::ScreenNavigator::Transition transition = DefaultTransition);
-    Q_INVOKABLE void popToFirstView(views::ScreenNavigator::Transition transition = DefaultTransition);
+                              views::StackScreen::Transition transition = DefaultTransition);
+    Q_INVOKABLE void popView(views::StackScreen::Transition transition = DefaultTransition);
+    Q_INVOKABLE void popToFirstView(views::StackScreen::Transition transition = DefaultTransition);
     void replaceView(const QString &kind, const views::ScreenDataPtr &data = {},
-                                 views::ScreenNavigator::Transition transition = DefaultTransition);
+                                 views::StackScreen::Transition transition = DefaultTransition);
     // The first screen: the stack becomes this one screen (shown at once).
     void setFirstView(const QString &kind, const ScreenDataPtr &data = {});
 

@@ -105,28 +105,28 @@ void StackScreen::retire()
     removedHandler();
 }
 
-void StackScreen::pushView(const QString &kind, const ScreenDataPtr &data)
+void StackScreen::pushView(const QString &kind, const ScreenDataPtr &data, Transition transition)
 {
     if (ScreenNavigator *stack = navigator(); stack && !m_retired)
-        stack->pushView(kind, data);
+        stack->pushView(kind, data, transition);
 }
 
-void StackScreen::popView()
+void StackScreen::popView(Transition transition)
 {
     if (ScreenNavigator *stack = navigator(); stack && !m_retired)
-        stack->popView();
+        stack->popView(transition);
 }
 
-void StackScreen::popToFirstView()
+void StackScreen::popToFirstView(Transition transition)
 {
     if (ScreenNavigator *stack = navigator(); stack && !m_retired)
-        stack->popToFirstView();
+        stack->popToFirstView(transition);
 }
 
-void StackScreen::replaceView(const QString &kind, const ScreenDataPtr &data)
+void StackScreen::replaceView(const QString &kind, const ScreenDataPtr &data, Transition transition)
 {
     if (ScreenNavigator *stack = navigator(); stack && !m_retired)
-        stack->replaceView(kind, data);
+        stack->replaceView(kind, data, transition);
 }
 
 void StackScreen::openErrorPopup(const QString &messageKey, PopupOwner owner)

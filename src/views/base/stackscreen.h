@@ -93,6 +93,15 @@ public:
     QQuickItem *item() const;
     void setItem(QQuickItem *item);
 
+    // How a change of the stack slides.
+    enum Transition {
+        DefaultTransition, // push for a push, pop for pops, replace for a replace
+        SlideLeft,         // the new screen comes in from the right
+        SlideRight,        // the new screen comes in from the left
+        NoTransition
+    };
+    Q_ENUM(Transition)
+
     static inline const QString STATE_DEFAULT = QStringLiteral("default");
     static inline const QString STATE_LOADING = QStringLiteral("loading");
 
@@ -144,10 +153,12 @@ protected:
 
     // Stack operations of the screen's navigator; nothing without one or
     // once the screen has left the stack.
-    void pushView(const QString &kind, const ScreenDataPtr &data = {});
-    void popView();
-    void popToFirstView();
-    void replaceView(const QString &kind, const ScreenDataPtr &data = {});
+    void pushView(const QString &kind, const ScreenDataPtr &data = {},
+                  Transition transition = DefaultTransition);
+    void popView(Transition transition = DefaultTransition);
+    void popToFirstView(Transition transition = DefaultTransition);
+    void replaceView(const QString &kind, const ScreenDataPtr &data = {},
+                     Transition transition = DefaultTransition);
 
     // Whom a message pop-up belongs to: the stack's container, so that it
     // stays when the screen goes, or the screen itself.

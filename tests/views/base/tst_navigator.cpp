@@ -119,6 +119,38 @@ struct StackViewWindow
 
 } // namespace
 
+// Records how the navigator asks for each screen to be shown: 0 at once,
+// 1 as a push, 2 as a pop, 3 as a replace.
+class RecordingStackView : public QQuickItem
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE QVariant showScreen(const QVariant &url, const QVariant &view, const QVariant &operation)
+    {
+        Q_UNUSED(url)
+        Q_UNUSED(view)
+        operations.append(operation.toInt());
+        auto *item = new QQuickItem;
+        m_items.emplace_back(item);
+        return QVariant::fromValue(item);
+    }
+    QList<int> operations;
+
+private:
+    std::vector<std::unique_ptr<QQuickItem>> m_items;
+};
+
+// A screen that changes the stack through its own helpers, as screens do.
+class MovingScreen : public StackScreen
+{
+public:
+    void creationCompleteHandler() override {}
+    using StackScreen::popToFirstView;
+    using StackScreen::popView;
+    using StackScreen::pushView;
+    using StackScreen::replaceView;
+};
+
 class TestNavigator : public QObject
 {
     Q_OBJECT
@@ -343,6 +375,53 @@ private slots:
         QCOMPARE(MySolvanePopupManager::shownPopup() != nullptr, popup);
         if (AlertPopupContainer *shown = MySolvanePopupManager::shownPopup())
             shown->close();
+    }
+
+    // A screen's own stack helpers hand their transition on: the sign-out's
+    // pop to the first screen and replace slide to the right, as a pop does.
+    void screenHelpersCarryTheTransition_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("operation");
+        QTest::newRow("push") << "push" << 1;
+        QTest::newRow("push sliding right") << "pushRight" << 2;
+        QTest::newRow("pop") << "pop" << 2;
+        QTest::newRow("pop at once") << "popAtOnce" << 0;
+        QTest::newRow("replace") << "replace" << 3;
+        QTest::newRow("pop to first and replace, sliding right") << "signOut" << 2;
+    }
+
+    void screenHelpersCarryTheTransition()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, operation);
+        RecordingStackView stackView;
+        m_navigator->registerScreen(QStringLiteral("M"), [] { return new MovingScreen; }, QUrl());
+        m_navigator->setStackView(&stackView);
+        m_navigator->setFirstView(QStringLiteral("A"));
+        m_navigator->pushView(QStringLiteral("M"));
+        m_navigator->flush();
+        m_navigator->pushView(QStringLiteral("M"));
+        m_navigator->flush();
+        auto *screen = static_cast<MovingScreen *>(m_navigator->activeView());
+        stackView.operations.clear();
+        if (change == u"push")
+            screen->pushView(QStringLiteral("B"));
+        else if (change == u"pushRight")
+            screen->pushView(QStringLiteral("B"), {}, StackScreen::SlideRight);
+        else if (change == u"pop")
+            screen->popView();
+        else if (change == u"popAtOnce")
+            screen->popView(StackScreen::NoTransition);
+        else if (change == u"replace")
+            screen->replaceView(QStringLiteral("B"));
+        else {
+            screen->popToFirstView(StackScreen::SlideRight);
+            screen->replaceView(QStringLiteral("L"), {}, StackScreen::SlideRight);
+        }
+        m_navigator->flush();
+        QCOMPARE(stackView.operations, QList<int>{ operation });
+        m_navigator->setStackView(nullptr);
     }
 
     void popOnFirstScreenDoesNothing()
