@@ -9,6 +9,9 @@
 #include "views/signin/loginviewscrolling.h"
 #include "views/base/screennavigator.h"
 #include "views/home/tqvhomeview.h"
+#include "views/schedule/tqvscheduleeditview.h"
+#include "views/schedule/tqvschedulestatusview.h"
+#include "views/schedule/tqvscheduleview.h"
 #include "views/base/stackscreen.h"
 
 #include <QCommandLineParser>
@@ -142,6 +145,17 @@ void MyTarsel::registerScreens()
             FIRST_VIEW, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/signin/LoginViewScrollingPage.qml")));
     m_navigator->registerScreen<views::TQVHomeView>(
             HOME_VIEW, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml")));
+
+    // The schedule menu, the schedule status screen and the schedule editor.
+    m_navigator->registerScreen<views::TQVScheduleView>(
+            QStringLiteral("TQVScheduleView"),
+            QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/schedule/TQVScheduleViewPage.qml")));
+    m_navigator->registerScreen<views::TQVScheduleStatusView>(
+            views::TQVScheduleView::STATUS_VIEW,
+            QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/schedule/TQVScheduleStatusViewPage.qml")));
+    m_navigator->registerScreen<views::TQVScheduleEditView>(
+            views::TQVScheduleStatusView::EDIT_VIEW,
+            QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/schedule/TQVScheduleEditViewPage.qml")));
 }
 
 void MyTarsel::loadFont()

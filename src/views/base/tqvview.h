@@ -16,7 +16,7 @@ namespace views {
 //
 // Leaving: back pops one screen, done pops to the first screen. Editing
 // screens derive from TQVModalView or TQVModalBackView instead.
-class TQVView : public StackScreen
+class TQVView : public views::StackScreen
 {
     Q_OBJECT
     QML_ELEMENT

@@ -23,6 +23,9 @@ QVariant ScheduleTileModel::data(const QModelIndex &index, int role) const
         return tile.label;
     case IconRole:
         return tile.icon;
+    case EnabledRole:
+    case ShownRole:
+        return true;
     default:
         return {};
     }
@@ -30,5 +33,6 @@ QVariant ScheduleTileModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> ScheduleTileModel::roleNames() const
 {
-    return { { NameRole, "name" }, { LabelRole, "label" }, { IconRole, "icon" } };
+    return { { NameRole, "name" },       { LabelRole, "label" }, { IconRole, "icon" },
+             { EnabledRole, "enabled" }, { ShownRole, "shown" } };
 }

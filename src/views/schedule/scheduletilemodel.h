@@ -6,8 +6,9 @@
 #include <QtQml/qqmlregistration.h>
 
 // The tiles of a menu screen as rows a layout repeats: each tile's object
-// name, its text and its picture (without folder or density). A tap on a
-// tile goes to its screen by the name.
+// name, its text and its picture (without folder or density); every tile is
+// enabled and shown (the roles a menu tile reads). A tap on a tile goes to
+// its screen by the name.
 class ScheduleTileModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ public:
         NameRole = Qt::UserRole + 1,
         LabelRole,
         IconRole,
+        EnabledRole,
+        ShownRole,
     };
     Q_ENUM(Role)
 

@@ -21,7 +21,7 @@ namespace views {
 //
 // Its layout shows the labels below, repeats `editGroup` as radio buttons and
 // shows the one visible stepper; the steppers' own taps step them.
-class TQVScheduleEditView : public TQVModalView
+class TQVScheduleEditView : public views::TQVModalView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -19,7 +19,7 @@ namespace views {
 //
 // Its layout binds to the properties below and calls the Q_INVOKABLE taps;
 // the period rows are the list model `periods`.
-class TQVScheduleStatusView : public TQVView
+class TQVScheduleStatusView : public views::TQVView
 {
     Q_OBJECT
     QML_ELEMENT

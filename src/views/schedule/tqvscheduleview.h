@@ -11,7 +11,7 @@ namespace views {
 // The schedule menu: three tiles that open the schedule status screen with
 // all days at once, the weekdays against the weekend, or day by day starting
 // on today. Back pops one screen, done returns home.
-class TQVScheduleView : public TQVView
+class TQVScheduleView : public views::TQVView
 {
     Q_OBJECT
     QML_ELEMENT
@@ -37,6 +37,12 @@ public:
 
     // A tap on the tile of that name (also its accessibility press).
     Q_INVOKABLE void tileClicked(const QString &name) { navClickHandler(name); }
+    // The same by the tile's row, as the menu grid reports a tap.
+    Q_INVOKABLE void tileClickedAt(int row)
+    {
+        if (row >= 0 && row < m_tiles->tiles().size())
+            navClickHandler(m_tiles->tiles().at(row).name);
+    }
 
     AnalyticsViewData getAnalyticsData() const override;
 
