@@ -169,6 +169,9 @@ Item {
                     Repeater {
                         model: page.view.periods
                         PeriodRow {
+                            // "1" (Wake) to "4" (Sleep).
+                            required property string period
+                            objectName: "periodRow" + period
                             width: parent.width
                             height: page.lineHeight
                             scaleUp: page.scaleUp
