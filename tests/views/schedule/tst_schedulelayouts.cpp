@@ -132,6 +132,13 @@ private slots:
         ScreenLayout layout(page(kind), view, size);
         QVERIFY2(layout.isReady(), qPrintable(layout.errorString()));
         QVERIFY_LAYOUT_FITS(layout.root(), size);
+        // The editor's stepper is in reach without scrolling, even in the smallest window.
+        if (kind == TQVScheduleStatusView::EDIT_VIEW) {
+            QQuickItem *panel = QmlItems::find(layout.window(), QStringLiteral("editor0Panel"));
+            QVERIFY(panel && panel->isVisible());
+            const QRectF area = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+            QVERIFY2(QRectF(QPointF(), QSizeF(size)).contains(area), qPrintable(QString::number(area.bottom())));
+        }
         // The small window scrolls the rows; the others show them whole.
         if (size.height() >= 640) {
             QVERIFY_TEXTS_EXPOSED(layout.root());
