@@ -76,6 +76,17 @@ inline void load(const QVariantMap &overrides = {}, const QStringList &edits = {
     }
 }
 
+// The model as a fresh start of the editor has it: demo mode (nothing is
+// sent), no sync under way, no changes, no restore point, zone 1.
+inline void resetModel()
+{
+    Model::demoMode = true;
+    Model::isSyncing = false;
+    Model::setSystemHasChanges(false);
+    Model::systemDataRestorePoint.reset();
+    Model::setZoneIndex(1);
+}
+
 // A stack whose first screen ("home") is a plain screen, with the schedule screens.
 inline std::unique_ptr<views::ScreenNavigator> navigator()
 {

@@ -67,11 +67,7 @@ private slots:
 
     void init()
     {
-        Model::demoMode = true;
-        Model::isSyncing = false;
-        Model::setSystemHasChanges(false);
-        Model::systemDataRestorePoint.reset();
-        Model::setZoneIndex(1);
+        resetModel();
         load();
     }
 

@@ -76,19 +76,12 @@ private slots:
         Model::installTranslators();
     }
 
-    void init()
-    {
-        Model::demoMode = true;
-        Model::isSyncing = false;
-        Model::setSystemHasChanges(false);
-        Model::systemDataRestorePoint.reset();
-        Model::setZoneIndex(1);
-    }
+    void init() { resetModel(); }
 
     void cleanup()
     {
         m_navigator.reset();
-        Model::setSystemHasChanges(false);
+        resetModel();
     }
 
     // --- Fitting -------------------------------------------------------------
