@@ -61,9 +61,10 @@ private slots:
     void init()
     {
         QVERIFY(m_standin.reset());
-        // A first start: nothing remembered.
+        // A first start: nothing remembered (a service address left by an
+        // earlier run would redirect every link of the documents).
         for (const QString &key : { Model::LOCAL_STORAGE_USERNAME, Model::LOCAL_STORAGE_PASSWORD,
-                                    Model::LOCAL_STORAGE_REMEMBER })
+                                    Model::LOCAL_STORAGE_REMEMBER, Model::LOCAL_STORAGE_API_URL })
             LocalStore::instance()->saveItem(key, QString());
         m_app = std::make_unique<AppRunner>(m_standin.baseUrl());
         QVERIFY(m_app->isStarted());
