@@ -16,6 +16,9 @@
 #include "views/setup/tqvmenuview.h"
 #include "views/setup/tqvwifiapiurlview.h"
 #include "views/setup/tqvwifimenuview.h"
+#include "views/schedule/tqvscheduleeditview.h"
+#include "views/schedule/tqvschedulestatusview.h"
+#include "views/schedule/tqvscheduleview.h"
 #include "views/base/stackscreen.h"
 
 #include <QCommandLineParser>
@@ -197,6 +200,17 @@ void MyTarsel::registerScreens()
                                                         page("setup", views::TQVMenuView::WIFI_MENU_VIEW));
     m_navigator->registerScreen<views::TQVWifiApiUrlView>(views::TQVWifiMenuView::WIFI_API_URL_VIEW,
                                                           page("setup", views::TQVWifiMenuView::WIFI_API_URL_VIEW));
+
+    // The schedule menu, the schedule status screen and the schedule editor.
+    m_navigator->registerScreen<views::TQVScheduleView>(
+            QStringLiteral("TQVScheduleView"),
+            QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/schedule/TQVScheduleViewPage.qml")));
+    m_navigator->registerScreen<views::TQVScheduleStatusView>(
+            views::TQVScheduleView::STATUS_VIEW,
+            QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/schedule/TQVScheduleStatusViewPage.qml")));
+    m_navigator->registerScreen<views::TQVScheduleEditView>(
+            views::TQVScheduleStatusView::EDIT_VIEW,
+            QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/schedule/TQVScheduleEditViewPage.qml")));
 }
 
 void MyTarsel::loadFont()

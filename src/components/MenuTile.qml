@@ -99,6 +99,8 @@ Item {
         objectName: "tileButton"
         anchors.fill: parent
         text: tile.label
+        // The picture a skin that shows its host's icon (TQVMenuFixedButtonSkin) draws.
+        icon.name: tile.icon
         focusPolicy: Qt.TabFocus
         Accessible.ignored: true
         onClicked: tile.clicked()

@@ -4,8 +4,9 @@ import MyTarsel
 
 // The frame of a screen of exclusive choices: a scrolling column of radio
 // choices (RadioChoice), one per shown row of `group`, and below them
-// whatever the screen declares inside (an input, a note), in order. The
-// choices call the group's choose(index); the selection stays in C++.
+// whatever the screen declares inside (an input, a note), in order; a screen
+// whose choices steer a value shown above them lists those items in `above`.
+// The choices call the group's choose(index); the selection stays in C++.
 TQVScreenFrame {
     id: frame
 
@@ -14,6 +15,8 @@ TQVScreenFrame {
     property Component choiceSkin: null
     // The screen's own items, below the choices.
     default property alias below: belowColumn.data
+    // The screen's items above the choices (none by default).
+    property alias above: aboveColumn.data
     readonly property real scale: Theme.scaleFor(width, height)
     readonly property alias flickable: scroller
 
@@ -33,6 +36,13 @@ TQVScreenFrame {
             width: Math.min(scroller.width - 2 * Theme.margin, 480 * frame.scale)
             spacing: Theme.spacing
 
+            Column {
+                id: aboveColumn
+                objectName: "aboveChoices"
+                width: column.width
+                spacing: Theme.spacing
+                visible: children.length > 0
+            }
             Repeater {
                 model: frame.group
                 delegate: RadioChoice {

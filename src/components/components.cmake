@@ -42,6 +42,7 @@ list(APPEND MYTARSEL_QML_FILES
     components/MenuTile.qml
     components/RadioChoice.qml
     components/StepperPanel.qml
+    components/PeriodRow.qml
     components/TQVMenuTemplate.qml
     components/TQVChoiceTemplate.qml
     components/TQVStepperTemplate.qml

@@ -42,6 +42,9 @@ ButtonSkinBase {
         anchors.leftMargin: 4
         anchors.rightMargin: 4
         horizontalAlignment: Text.AlignHCenter
+        // A long label takes a second line before it is elided.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
         text: root.host ? root.host.text : ""
     }

@@ -49,6 +49,11 @@ target_sources(mytarselcore PRIVATE
     views/schedule/tqvscheduleeditview.h views/schedule/tqvscheduleeditview.cpp
 )
 target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/views/schedule)
+list(APPEND MYTARSEL_QML_FILES
+    views/schedule/TQVScheduleViewPage.qml
+    views/schedule/TQVScheduleStatusViewPage.qml
+    views/schedule/TQVScheduleEditViewPage.qml
+)
 
 # Set point, mode and fan screens, opened from the home screen ("home").
 target_sources(mytarselcore PRIVATE

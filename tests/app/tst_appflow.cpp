@@ -9,8 +9,10 @@
 #include "../components/manualtimer.h"
 #include "qmltestwindow.h"
 #include "standinprocess.h"
+#include "views/schedule/tqvschedulestatusview.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -28,6 +30,18 @@ const QString CONFIG_PATH = QStringLiteral("/systems/CTG1/config");
 QString upper(const char *key)
 {
     return Model::text(QString::fromLatin1(key)).toUpper();
+}
+
+// The start of a period on a day in a written configuration ("" when absent).
+QString startTime(const QString &config, int day, int period)
+{
+    const QRegularExpression dayPattern(QStringLiteral("<day id=\"%1\">(.*?)</day>").arg(day),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    const QString dayText = dayPattern.match(config).captured(1);
+    const QRegularExpression periodPattern(
+            QStringLiteral("<period id=\"%1\">.*?<time>([^<]*)</time>").arg(period),
+            QRegularExpression::DotMatchesEverythingOption);
+    return periodPattern.match(dayText).captured(1);
 }
 
 } // namespace
@@ -325,6 +339,73 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(second.requests(QStringLiteral("POST"), CONFIG_PATH).size(), 1, 10000);
         QVERIFY(second.requests(QStringLiteral("POST"), CONFIG_PATH).first().authorized);
         QTRY_COMPARE_WITH_TIMEOUT(m_app->text(QStringLiteral("holdButton")), "RESUME", 10000);
+        QVERIFY(!MySolvanePopupManager::shownPopup());
+    }
+
+    // A weekday Wake start stepped on the schedule editor reaches the service
+    // for Monday to Friday only, and the status screen shows it on return.
+    void weekdayWakeStartIsWritten()
+    {
+        if (!m_app->navigator()->isRegistered(QStringLiteral("TQVMenuView")))
+            QSKIP("the setup menu's layout is not registered yet, so its Schedules tile cannot be tapped");
+        // The write must carry the ETag of the configuration as last read, not the fixture's.
+        const QString etag = m_standin.setEtag(CONFIG_PATH);
+        QVERIFY(!etag.isNull());
+        QVERIFY(m_app->type(QStringLiteral("usernameInput"), USER));
+        QVERIFY(m_app->type(QStringLiteral("passwordInput"), PASSWORD));
+        QVERIFY(m_app->tap(QStringLiteral("loginButton")));
+        QVERIFY(m_app->waitForScreen(QStringLiteral("TQVHomeView"), 15000));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_standin.requests(QStringLiteral("GET"), CONFIG_PATH).isEmpty(), 10000);
+        QTRY_VERIFY(m_app->item(QStringLiteral("setupButton"))
+                    && m_app->item(QStringLiteral("setupButton"))->isEnabled());
+
+        QVERIFY(m_app->tap(QStringLiteral("setupButton")));
+        QVERIFY(m_app->waitForScreen(QStringLiteral("TQVMenuView")));
+        QVERIFY(m_app->tap(QStringLiteral("schedulesButton")));
+        QVERIFY(m_app->waitForScreen(QStringLiteral("TQVScheduleView")));
+        QVERIFY(m_app->tap(QStringLiteral("weekdaysButton")));
+        QVERIFY(m_app->waitForScreen(QStringLiteral("TQVScheduleStatusView")));
+        QCOMPARE(m_app->text(QStringLiteral("dayLabel")), "WEEKDAY");
+        QVERIFY(m_app->tap(QStringLiteral("doneButton"))); // EDIT
+        QVERIFY(m_app->waitForScreen(QStringLiteral("TQVScheduleEditView")));
+        QCOMPARE(m_app->text(QStringLiteral("editLabel")), "WEEKDAY");
+
+        QVERIFY(m_app->tap(QStringLiteral("editorButton1"))); // the start time
+        QTRY_VERIFY(m_app->isVisible(QStringLiteral("editor1Panel")));
+        m_app->settle();
+        QQuickItem *up = m_app->item(QStringLiteral("editor1Panel"))->findChild<QQuickItem *>(QStringLiteral("upButton"));
+        QVERIFY(up);
+        QTest::mouseClick(m_app->window(), Qt::LeftButton, {},
+                          up->mapToScene(QPointF(up->width() / 2, up->height() / 2)).toPoint());
+        QTRY_COMPARE(m_app->item(QStringLiteral("editor1Panel"))->property("valueText").toString(), "6:45AM");
+        QVERIFY(m_standin.clearRequests());
+        QVERIFY(m_app->tap(QStringLiteral("doneButton"))); // SAVE
+
+        QTRY_COMPARE_WITH_TIMEOUT(m_standin.requests(QStringLiteral("POST"), CONFIG_PATH).size(), 1, 10000);
+        QVERIFY(m_app->waitForScreen(QStringLiteral("TQVScheduleStatusView")));
+        const StandinRequest write = m_standin.requests(QStringLiteral("POST"), CONFIG_PATH).first();
+        QCOMPARE(write.header("If-Match"), etag.toUtf8());
+        QVERIFY(write.authorized);
+        const QString config = write.form.value(QStringLiteral("data"));
+        for (int day = 1; day <= 7; ++day) {
+            const bool weekday = day >= 2 && day <= 6;
+            QVERIFY2(startTime(config, day, 1) == (weekday ? "06:45" : "06:30"),
+                     qPrintable(QString("day %1: %2").arg(day).arg(startTime(config, day, 1))));
+            QCOMPARE(startTime(config, day, 2), "09:00");
+        }
+
+        // Back on the same zone and day group, with the new start drawn in the Wake row.
+        auto *status = qobject_cast<views::TQVScheduleStatusView *>(m_app->navigator()->activeView());
+        QVERIFY(status);
+        QCOMPARE(status->mode(), "weekdays");
+        QCOMPARE(status->dayIndex(), 7);
+        QCOMPARE(m_app->text(QStringLiteral("dayLabel")), "WEEKDAY");
+        QQuickItem *wake = m_app->item(QStringLiteral("periodRow1"));
+        QVERIFY(wake);
+        QQuickItem *start = ScreenTest::findItem(wake, QStringLiteral("startDisplay"));
+        QVERIFY(start);
+        QCOMPARE(start->property("text").toString(), "6:45AM");
+        QCOMPARE(m_standin.requests(QStringLiteral("POST"), CONFIG_PATH).size(), 1);
         QVERIFY(!MySolvanePopupManager::shownPopup());
     }
 

@@ -4,6 +4,8 @@
 #include "components/alertpopupcontainer.h"
 #include "data/localstore.h"
 #include "data/model.h"
+#include "data/tqvsystemdata.h"
+#include "data/tqvxml.h"
 #include "managers/mysolvanepopupmanager.h"
 #include "net/mysolvanesession.h"
 #include "standinprocess.h"
@@ -23,7 +25,8 @@ class TestScreenshots : public QObject
 public:
     enum Scene {
         SignIn, SignInFailed, Home, HomeHeld, DropDown, ZoneChooser, LocationChooser,
-        SetpointHeat, SetpointCool, Mode, Fan, SetupMenu, ServiceAddress
+        SetpointHeat, SetpointCool, Mode, Fan, SetupMenu, ServiceAddress,
+        ScheduleWeekdaysFahrenheit, ScheduleDailyCelsiusHeatOnly, ScheduleEditorStart
     };
     Q_ENUM(Scene)
 
@@ -74,6 +77,10 @@ private slots:
         QTest::newRow("setup-menu") << SetupMenu << cottage << phone;
         QTest::newRow("setup-menu-tablet") << SetupMenu << chalet << QSize(800, 1280);
         QTest::newRow("service-address") << ServiceAddress << cottage << phone;
+        // The schedule screens, the system's units and type changed on the record read.
+        QTest::newRow("schedule-weekdays-zoned-fahrenheit") << ScheduleWeekdaysFahrenheit << chalet << phone;
+        QTest::newRow("schedule-daily-celsius-heat-only") << ScheduleDailyCelsiusHeatOnly << cottage << phone;
+        QTest::newRow("schedule-editor-start") << ScheduleEditorStart << cottage << phone;
     }
 
     void render()
@@ -154,6 +161,24 @@ private slots:
         case ServiceAddress:
             QVERIFY(m_app->openServiceAddress(clock));
             break;
+        case ScheduleWeekdaysFahrenheit:
+        case ScheduleDailyCelsiusHeatOnly:
+        case ScheduleEditorStart:
+            if (scene == ScheduleWeekdaysFahrenheit)
+                Model::systemData->setCfgem(QStringLiteral("f"));
+            if (scene == ScheduleDailyCelsiusHeatOnly) {
+                Model::systemData->setCfgem(QStringLiteral("c"));
+                setStoredText(QStringLiteral("cfgtype"), QStringLiteral("heat"));
+            }
+            QVERIFY(openSchedule(scene == ScheduleDailyCelsiusHeatOnly ? QStringLiteral("eachDayButton")
+                                                                        : QStringLiteral("weekdaysButton")));
+            if (scene == ScheduleEditorStart) {
+                QVERIFY(m_app->tap(QStringLiteral("doneButton"))); // EDIT
+                QVERIFY(m_app->waitForScreen(QStringLiteral("TQVScheduleEditView")));
+                QVERIFY(m_app->tap(QStringLiteral("editorButton1")));
+                QTRY_VERIFY(m_app->isVisible(QStringLiteral("editor1Panel")));
+            }
+            break;
         default:
             break;
         }
@@ -162,6 +187,31 @@ private slots:
     }
 
 private:
+    // The schedule menu (through the setup menu once its layout is there),
+    // then the status screen of a tile.
+    bool openSchedule(const QString &tile)
+    {
+        if (m_app->navigator()->isRegistered(QStringLiteral("TQVMenuView"))) {
+            if (!m_app->tap(QStringLiteral("setupButton")) || !m_app->waitForScreen(QStringLiteral("TQVMenuView"))
+                || !m_app->tap(QStringLiteral("schedulesButton")))
+                return false;
+        } else {
+            m_app->navigator()->pushView(QStringLiteral("TQVScheduleView"));
+        }
+        return m_app->waitForScreen(QStringLiteral("TQVScheduleView")) && m_app->tap(tile)
+                && m_app->waitForScreen(QStringLiteral("TQVScheduleStatusView"));
+    }
+
+    // Replaces the text of the record's first element of that name.
+    static void setStoredText(const QString &tag, const QString &text)
+    {
+        QDomElement element = Model::systemData->root().elementsByTagName(tag).item(0).toElement();
+        QVERIFY(!element.isNull());
+        while (element.hasChildNodes())
+            element.removeChild(element.firstChild());
+        element.appendChild(element.ownerDocument().createTextNode(text));
+    }
+
     void shoot()
     {
         m_app->settle();

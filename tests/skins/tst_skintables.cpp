@@ -575,6 +575,8 @@ void TestSkinTables::picturesExistInEveryDensity_data()
     // Screens add the pictures that they name here.
     const QStringList screenPictures = {
         "tqvBackground2", "tqvLogo1", "tqvNavigationBar2", "coolIcon1", "heatIcon1", "fanIcon1",
+        "scheduleAllDaysIcon", "scheduleWeekdaysIcon", "scheduleEachDayIcon", "tqvProgrammingBarBkg1",
+        "rightArrow1",
     };
     names += screenPictures;
     names.removeDuplicates();

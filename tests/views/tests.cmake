@@ -16,6 +16,9 @@ mytarsel_add_test(tst_scheduleviews views/schedule/tst_scheduleviews.cpp views/s
     LIBS mytarselcoreplugin)
 mytarsel_add_test(tst_scheduleeditview views/schedule/tst_scheduleeditview.cpp views/schedule/schedulefixture.h
     LIBS mytarselcoreplugin)
+mytarsel_add_test(tst_schedulelayouts views/schedule/tst_schedulelayouts.cpp views/schedule/schedulefixture.h
+    LIBS mytarselcoreplugin)
+set_property(TEST tst_schedulelayouts APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=")
 
 # Set point, mode and fan screens ("home").
 mytarsel_add_test(tst_setpointview views/home/tst_setpointview.cpp)

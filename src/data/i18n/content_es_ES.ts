@@ -85,12 +85,16 @@
     </message>
     <message id="heat">
         <source>Heat</source>
-        <extracomment>A system mode: the system heats</extracomment>
+        <extracomment>Caption of the schedule editor&apos;s stepper of the period&apos;s heat set point.
+----------
+A system mode: the system heats</extracomment>
         <translation>Calor</translation>
     </message>
     <message id="cool">
         <source>Cool</source>
-        <extracomment>A system mode: the system cools</extracomment>
+        <extracomment>Caption of the schedule editor&apos;s stepper of the period&apos;s cool set point.
+----------
+A system mode: the system cools</extracomment>
         <translation>Frío</translation>
     </message>
     <message id="auto">
@@ -187,7 +191,9 @@ Stands for a number that is not known</extracomment>
     </message>
     <message id="schedule.start">
         <source>Start</source>
-        <extracomment>Caption over the period rows&apos; start times</extracomment>
+        <extracomment>Caption of the schedule editor&apos;s stepper of the period&apos;s start time.
+----------
+Caption over the period rows&apos; start times</extracomment>
         <translation>Inicio</translation>
     </message>
     <message id="schedule.end">
@@ -197,7 +203,9 @@ Stands for a number that is not known</extracomment>
     </message>
     <message id="schedule.period">
         <source>Period</source>
-        <extracomment>Schedule editor choice: step the period being edited</extracomment>
+        <extracomment>Caption of the schedule editor&apos;s stepper that picks the period (Wake to Sleep).
+----------
+Schedule editor choice: step the period being edited</extracomment>
         <translation>Periodo</translation>
     </message>
     <message id="menu.zones">
@@ -484,6 +492,16 @@ Stands for a number that is not known</extracomment>
         <source>Hold until</source>
         <extracomment>Caption over the time until which a temporary set point is held.</extracomment>
         <translation>Mantener hasta</translation>
+    </message>
+    <message id="schedule.zoneDown">
+        <source>Previous zone</source>
+        <extracomment>Accessible name of the schedule status screen&apos;s arrow to the zone before.</extracomment>
+        <translation>Zona anterior</translation>
+    </message>
+    <message id="schedule.zoneUp">
+        <source>Next zone</source>
+        <extracomment>Accessible name of the schedule status screen&apos;s arrow to the zone after.</extracomment>
+        <translation>Zona siguiente</translation>
     </message>
 </context>
 </TS>

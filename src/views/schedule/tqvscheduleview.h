@@ -37,6 +37,12 @@ public:
 
     // A tap on the tile of that name (also its accessibility press).
     Q_INVOKABLE void tileClicked(const QString &name) { navClickHandler(name); }
+    // The same by the tile's row, as the menu grid reports a tap.
+    Q_INVOKABLE void tileClickedAt(int row)
+    {
+        if (row >= 0 && row < m_tiles->tiles().size())
+            navClickHandler(m_tiles->tiles().at(row).name);
+    }
 
     AnalyticsViewData getAnalyticsData() const override;
 
