@@ -94,6 +94,8 @@ Item {
         objectName: "tileButton"
         anchors.fill: parent
         text: tile.label
+        // For a skin that shows the button's own icon (TQVMenuFixedButtonSkin).
+        icon.name: tile.icon
         focusPolicy: Qt.TabFocus
         Accessible.ignored: true
         onClicked: tile.clicked()

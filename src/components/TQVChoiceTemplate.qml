@@ -2,8 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import MyTarsel
 
-// The frame of a screen of exclusive choices: a scrolling column of radio
-// choices (RadioChoice), one per shown row of `group`, and below them
+// The frame of a screen of exclusive choices: a scrolling column of its
+// caption, when it has one, and the radio choices (RadioChoice), one per shown row of `group`, and below them
 // whatever the screen declares inside (an input, a note), in order. The
 // choices call the group's choose(index); the selection stays in C++.
 TQVViewFrame {
@@ -12,6 +12,8 @@ TQVViewFrame {
     required property RadioGroup group
     // The skin the choices wear (the plain look when null).
     property Component choiceSkin: null
+    // A caption above the choices; none when empty.
+    property string caption
     // The screen's own items, below the choices.
     default property alias below: belowColumn.data
     readonly property real scale: Theme.scaleFor(width, height)
@@ -33,6 +35,16 @@ TQVViewFrame {
             width: Math.min(scroller.width - 2 * Theme.margin, 480 * frame.scale)
             spacing: Theme.spacing
 
+            ReadingLabel {
+                objectName: "choiceCaption"
+                width: column.width
+                visible: frame.caption !== ""
+                text: frame.caption
+                font.family: Theme.fontFamily
+                font.pixelSize: Math.round(Theme.textTitle * frame.scale)
+                font.bold: true
+                color: Theme.ink
+            }
             Repeater {
                 model: frame.group
                 delegate: RadioChoice {

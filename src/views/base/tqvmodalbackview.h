@@ -8,7 +8,7 @@ namespace views {
 // pending edits and pops one screen; DONE sends them and ends on the first
 // screen. The restore copy is taken as on every editing screen, but neither
 // back action uses it.
-class TQVModalBackView : public TQVModalView
+class TQVModalBackView : public views::TQVModalView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -8,7 +8,7 @@ namespace views {
 // record when it is pushed (or replaces another screen that returns none);
 // CANCEL and the device back key put that copy back; DONE sends pending
 // edits and pops one screen, or without edits pops to the first screen.
-class TQVModalView : public TQVView
+class TQVModalView : public views::TQVView
 {
     Q_OBJECT
     QML_ELEMENT

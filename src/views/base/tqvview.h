@@ -16,7 +16,9 @@ namespace views {
 //
 // Leaving: back pops one screen, done pops to the first screen. Editing
 // screens derive from TQVModalView or TQVModalBackView instead.
-class TQVView : public StackScreen
+// Bases are named with their namespace, here and in every screen: the QML
+// type registration records a base as written and knows no unqualified one.
+class TQVView : public views::StackScreen
 {
     Q_OBJECT
     QML_ELEMENT

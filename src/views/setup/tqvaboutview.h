@@ -12,7 +12,7 @@ namespace views {
 // About ("About"): the application logo, the copyright text and two version
 // lines, the application's and the thermostat's. Read once, when the screen
 // opens.
-class TQVAboutView : public TQVView
+class TQVAboutView : public views::TQVView
 {
     Q_OBJECT
     QML_ELEMENT

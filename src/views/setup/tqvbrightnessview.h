@@ -11,7 +11,7 @@ namespace views {
 // The screen brightness ("Set Screen Brightness"): one stepper from 30% to
 // 100%, its lowest step labelled "30% / OFF". Each step writes the record;
 // back and done send it.
-class TQVBrightnessView : public TQVModalBackView
+class TQVBrightnessView : public views::TQVModalBackView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -12,7 +12,7 @@ namespace views {
 // the dehumidify set point, shown where the system has that equipment, and
 // the indoor humidity. Any step writes both set points, as the two steppers
 // show them, into the live record; back and done send them.
-class TQVHumidityView : public TQVModalBackView
+class TQVHumidityView : public views::TQVModalBackView
 {
     Q_OBJECT
     QML_ELEMENT

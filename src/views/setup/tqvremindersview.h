@@ -10,7 +10,7 @@ namespace views {
 // The reminders ("Reminders"): the filter's hours and, where the dealer set
 // a service interval, the days to the next service. Read once, when the
 // screen opens.
-class TQVRemindersView : public TQVView
+class TQVRemindersView : public views::TQVView
 {
     Q_OBJECT
     QML_ELEMENT

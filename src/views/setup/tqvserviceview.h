@@ -9,7 +9,7 @@ namespace views {
 
 // The servicing dealer ("Servicing Dealer"): the dealer's address block and
 // the logo of the system's brand. Read once, when the screen opens.
-class TQVServiceView : public TQVView
+class TQVServiceView : public views::TQVView
 {
     Q_OBJECT
     QML_ELEMENT

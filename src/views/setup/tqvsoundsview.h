@@ -11,7 +11,7 @@ namespace views {
 // The sound settings ("Sounds"): the sound type and, for the beep, its
 // volume, as two radio groups over the record's codes. Each choice is
 // written into the live record at once; back and done send it.
-class TQVSoundsView : public TQVModalBackView
+class TQVSoundsView : public views::TQVModalBackView
 {
     Q_OBJECT
     QML_ELEMENT

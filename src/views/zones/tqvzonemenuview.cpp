@@ -6,7 +6,7 @@
 namespace views {
 
 TQVZoneMenuView::TQVZoneMenuView(QObject *parent)
-    : TQVView(parent), m_tiles(new RowListModel({ "name", "label", "icon" }, this))
+    : TQVView(parent), m_tiles(new RowListModel({ "name", "label", "icon", "enabled", "shown" }, this))
 {
     setTitle(QStringLiteral("Screen/Zones"));
 }
@@ -24,19 +24,19 @@ void TQVZoneMenuView::init()
           //% "Screen Brightness"
           //: Zone menu tile that opens the screen brightness setting
           { "label", Model::text(QT_TRID_NOOP("zoneMenu.brightness")) },
-          { "icon", QStringLiteral("zoneMenuBrightnessIcon") } },
+          { "icon", QStringLiteral("zoneMenuBrightnessIcon") }, { "enabled", true }, { "shown", true } },
     };
     if (Model::systemData && Model::systemData->zoningEnabled()) {
         tiles.append({ { "name", ZONE_STATUS_BUTTON },
                        //% "Zone Status"
                        //: Zone menu tile that opens the status of every zone
                        { "label", Model::text(QT_TRID_NOOP("zoneMenu.status")) },
-                       { "icon", QStringLiteral("zoneMenuStatusIcon") } });
+                       { "icon", QStringLiteral("zoneMenuStatusIcon") }, { "enabled", true }, { "shown", true } });
         tiles.append({ { "name", ZONE_BUTTON },
                        //% "Zone Names"
                        //: Zone menu tile that opens the list of zone names to rename
                        { "label", Model::text(QT_TRID_NOOP("zoneMenu.names")) },
-                       { "icon", QStringLiteral("zoneMenuNamesIcon") } });
+                       { "icon", QStringLiteral("zoneMenuNamesIcon") }, { "enabled", true }, { "shown", true } });
     }
     m_tiles->setRows(tiles);
 }

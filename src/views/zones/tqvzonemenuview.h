@@ -11,14 +11,15 @@ namespace views {
 // The zone menu ("Screen/Zones"): a tile for the screen brightness and, on a
 // zoned system only, tiles for the zone status and the zone names. Each tile
 // pushes its screen without data.
-class TQVZoneMenuView : public TQVView
+class TQVZoneMenuView : public views::TQVView
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are created by the screen navigator")
     // The tiles shown, in order; roles name ("brightnessButton",
     // "zoneStatusButton", "zoneButton"), label, icon (picture name without
-    // folder or density). A tile that does not apply is not in the list.
+    // folder or density), enabled and shown (always true: a tile that does
+    // not apply is not in the list).
     Q_PROPERTY(views::RowListModel *tiles READ tiles CONSTANT)
 
 public:

@@ -18,7 +18,7 @@ namespace views {
 // (also nameText, with editCursorPosition), so a paste is filtered as well
 // and a stored name with other characters still shows whole and stays
 // editable. The field must not limit the length itself.
-class TQVZoneNameEditView : public TQVModalView
+class TQVZoneNameEditView : public views::TQVModalView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -11,7 +11,7 @@ namespace views {
 // The zone names ("Zone Names"): the names of zones 1 to 6 that are in use;
 // a tap on one opens the zone name editor for that zone. Filled each time
 // the screen is shown, so it shows a name the editor has just written.
-class TQVZoneNamesView : public TQVView
+class TQVZoneNamesView : public views::TQVView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -11,7 +11,7 @@ namespace views {
 // The zone status ("Zone System Status"): one row per zone in use with its
 // name, room temperature and damper position, under two fixed heads, and the
 // system's leaving-air temperature. Filled once, when the screen opens.
-class TQVZoneStatusView : public TQVView
+class TQVZoneStatusView : public views::TQVView
 {
     Q_OBJECT
     QML_ELEMENT
