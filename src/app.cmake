@@ -17,6 +17,7 @@ set(MYTARSEL_PICTURE_NAMES
     tqvButton6 tqvButton7 tqvButtonDown1 tqvButtonDown2 tqvButtonDown5
     tqvButtonDown6 tqvButtonDown7 tqvLogo1 tqvNavigationBar2 upArrow1 upArrow2
     scrollDownArrow scrollDownArrowDown scrollUpArrow scrollUpArrowDown
+    zoneMenuBrightnessIcon zoneMenuNamesIcon zoneMenuStatusIcon
 )
 set(MYTARSEL_PICTURES "")
 foreach(density IN ITEMS mdpi hdpi xhdpi)

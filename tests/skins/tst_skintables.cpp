@@ -575,6 +575,9 @@ void TestSkinTables::picturesExistInEveryDensity_data()
     // Screens add the pictures that they name here.
     const QStringList screenPictures = {
         "tqvBackground2", "tqvLogo1", "tqvNavigationBar2", "coolIcon1", "heatIcon1", "fanIcon1",
+        // The zone menu's tiles and the dealer screen's brand logos.
+        "zoneMenuBrightnessIcon", "zoneMenuStatusIcon", "zoneMenuNamesIcon",
+        "brisdale", "fernhaven", "hollowmere", "orvik", "pennlock", "quarrow", "tollbeck",
     };
     names += screenPictures;
     names.removeDuplicates();
