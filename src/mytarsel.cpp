@@ -9,6 +9,17 @@
 #include "views/signin/loginviewscrolling.h"
 #include "views/base/screennavigator.h"
 #include "views/home/tqvhomeview.h"
+#include "views/setup/tqvaboutview.h"
+#include "views/setup/tqvbrightnessview.h"
+#include "views/setup/tqvhumidityview.h"
+#include "views/setup/tqvmenuview.h"
+#include "views/setup/tqvremindersview.h"
+#include "views/setup/tqvserviceview.h"
+#include "views/setup/tqvsoundsview.h"
+#include "views/zones/tqvzonemenuview.h"
+#include "views/zones/tqvzonenameeditview.h"
+#include "views/zones/tqvzonenamesview.h"
+#include "views/zones/tqvzonestatusview.h"
 #include "views/base/stackscreen.h"
 
 #include <QCommandLineParser>
@@ -142,6 +153,33 @@ void MyTarsel::registerScreens()
             FIRST_VIEW, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/signin/LoginViewScrollingPage.qml")));
     m_navigator->registerScreen<views::TQVHomeView>(
             HOME_VIEW, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeView.qml")));
+
+    // The zone screens and the settings screens the setup menu opens, by
+    // their class names.
+    const auto layout = [](const char *area, const QString &kind) {
+        return QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/%1/%2Page.qml").arg(QLatin1String(area), kind));
+    };
+    using namespace views;
+    m_navigator->registerScreen<TQVZoneMenuView>(TQVMenuView::ZONE_MENU_VIEW,
+                                                 layout("zones", TQVMenuView::ZONE_MENU_VIEW));
+    m_navigator->registerScreen<TQVZoneStatusView>(TQVZoneMenuView::ZONE_STATUS_VIEW,
+                                                   layout("zones", TQVZoneMenuView::ZONE_STATUS_VIEW));
+    m_navigator->registerScreen<TQVZoneNamesView>(TQVZoneMenuView::ZONE_NAMES_VIEW,
+                                                  layout("zones", TQVZoneMenuView::ZONE_NAMES_VIEW));
+    m_navigator->registerScreen<TQVZoneNameEditView>(TQVZoneNamesView::ZONE_NAME_EDIT_VIEW,
+                                                     layout("zones", TQVZoneNamesView::ZONE_NAME_EDIT_VIEW));
+    m_navigator->registerScreen<TQVBrightnessView>(TQVZoneMenuView::BRIGHTNESS_VIEW,
+                                                   layout("setup", TQVZoneMenuView::BRIGHTNESS_VIEW));
+    m_navigator->registerScreen<TQVHumidityView>(TQVMenuView::HUMIDITY_VIEW,
+                                                 layout("setup", TQVMenuView::HUMIDITY_VIEW));
+    m_navigator->registerScreen<TQVSoundsView>(TQVMenuView::SOUNDS_VIEW,
+                                               layout("setup", TQVMenuView::SOUNDS_VIEW));
+    m_navigator->registerScreen<TQVRemindersView>(TQVMenuView::REMINDERS_VIEW,
+                                                  layout("setup", TQVMenuView::REMINDERS_VIEW));
+    m_navigator->registerScreen<TQVServiceView>(TQVMenuView::SERVICE_VIEW,
+                                                layout("setup", TQVMenuView::SERVICE_VIEW));
+    m_navigator->registerScreen<TQVAboutView>(TQVMenuView::ABOUT_VIEW,
+                                              layout("setup", TQVMenuView::ABOUT_VIEW));
 }
 
 void MyTarsel::loadFont()

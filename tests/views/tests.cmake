@@ -35,3 +35,9 @@ mytarsel_add_test(tst_zoneviews views/zones/tst_zoneviews.cpp views/viewfixture.
 
 # Settings screens: humidity, sounds, brightness, reminders, dealer and About ("setup").
 mytarsel_add_test(tst_settingscreens views/setup/tst_settingscreens.cpp views/viewfixture.h)
+
+# The layouts of the zone screens and of the settings screens.
+mytarsel_add_test(tst_zonelayouts views/zones/tst_zonelayouts.cpp views/viewfixture.h LIBS mytarselcoreplugin)
+set_property(TEST tst_zonelayouts APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=")
+mytarsel_add_test(tst_settinglayouts views/setup/tst_settinglayouts.cpp views/viewfixture.h LIBS mytarselcoreplugin)
+set_property(TEST tst_settinglayouts APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=")

@@ -480,5 +480,15 @@ Stands for a number that is not known</extracomment>
         <extracomment>Heading of the reminder line with the days left to the next service</extracomment>
         <translation>Next Service In:</translation>
     </message>
+    <message id="brightness.caption">
+        <source>Brightness</source>
+        <extracomment>Caption of the screen brightness stepper.</extracomment>
+        <translation>Brightness</translation>
+    </message>
+    <message id="zoneNameEdit.field">
+        <source>Zone name</source>
+        <extracomment>Accessible name of the field in which a zone&apos;s name is edited.</extracomment>
+        <translation>Zone name</translation>
+    </message>
 </context>
 </TS>
