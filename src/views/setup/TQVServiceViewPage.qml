@@ -33,16 +33,27 @@ Item {
                 width: Math.min(scroller.width - 2 * Theme.margin, 480 * page.scale)
                 spacing: Theme.margin
 
-                DensityImage {
-                    id: brandImage
-                    objectName: "brandImage"
+                // The brand logos are drawn for the dark bars: on a plate of
+                // the bars' colour.
+                Rectangle {
+                    objectName: "brandPlate"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    picture: page.view.brandImage
-                    visible: picture !== ""
-                    // No wider than the column, in its own proportions.
-                    width: Math.min(implicitWidth, column.width)
-                    height: implicitWidth > 0 ? implicitHeight * width / implicitWidth : 0
-                    fillMode: Image.PreserveAspectFit
+                    visible: page.view.brandImage !== ""
+                    width: Math.min(brandImage.implicitWidth * 2 * page.scale, column.width) + 2 * Theme.margin
+                    height: brandImage.height + 2 * Theme.margin
+                    radius: Theme.radius
+                    color: Theme.frame
+
+                    DensityImage {
+                        id: brandImage
+                        objectName: "brandImage"
+                        anchors.centerIn: parent
+                        picture: page.view.brandImage
+                        // Twice its size, no wider than the column, in its own proportions.
+                        width: parent.width - 2 * Theme.margin
+                        height: implicitWidth > 0 ? implicitHeight * width / implicitWidth : 0
+                        fillMode: Image.PreserveAspectFit
+                    }
                 }
 
                 ReadingLabel {

@@ -112,7 +112,7 @@ private slots:
                                                          "Unit 4\n555-0142\nwww.northside.example" }
                                          << QStringList();
             QTest::newRow("dealer, no logo" + at) << SERVICE << QVariantMap{ { "system/profile/brand", "acme" } }
-                                                  << size << QStringList() << QStringList{ "brandImage" };
+                                                  << size << QStringList() << QStringList{ "brandPlate" };
             QTest::newRow("about" + at) << ABOUT << QVariantMap() << size
                                         << QStringList{ "\"Home\" Tarsel Thermostat Application v 4.00" }
                                         << QStringList();
