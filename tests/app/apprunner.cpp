@@ -1,6 +1,7 @@
 #include "apprunner.h"
 
 #include "components/alertpopupcontainer.h"
+#include "data/localstore.h"
 #include "data/model.h"
 #include "managers/mysolvanepopupmanager.h"
 #include "net/mysolvanesession.h"
@@ -147,6 +148,13 @@ void AppRunner::settle()
     if (!settled)
         qWarning("the screen stack is still moving");
     nextFrame();
+}
+
+void AppRunner::forgetSignIn()
+{
+    for (const QString &key : { Model::LOCAL_STORAGE_USERNAME, Model::LOCAL_STORAGE_PASSWORD,
+                                Model::LOCAL_STORAGE_REMEMBER })
+        LocalStore::instance()->saveItem(key, QString());
 }
 
 void AppRunner::resetSharedState()

@@ -40,9 +40,7 @@ private slots:
     void init()
     {
         QVERIFY(m_standin.reset());
-        for (const QString &key : { Model::LOCAL_STORAGE_USERNAME, Model::LOCAL_STORAGE_PASSWORD,
-                                    Model::LOCAL_STORAGE_REMEMBER })
-            LocalStore::instance()->saveItem(key, QString());
+        AppRunner::forgetSignIn();
         m_app = std::make_unique<AppRunner>(m_standin.baseUrl());
         QVERIFY(m_app->isStarted());
         QVERIFY(m_app->waitForScreen(QStringLiteral("LoginViewScrolling")));
