@@ -9,6 +9,8 @@
 #include "views/zones/tqvzonestatusview.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -202,15 +204,18 @@ private slots:
     void editorFieldShowsWhatTheScreenKeeps_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("pasted");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("allowed") << " 2!" << "Bedrooms 2!";
-        QTest::newRow("refused characters dropped") << "~x\\y" << "Bedroomsxy";
-        QTest::newRow("length limit") << " and the guest room" << "Bedrooms and the gue";
+        QTest::newRow("allowed") << " 2!" << false << "Bedrooms 2!";
+        QTest::newRow("refused characters dropped") << "~x\\y" << false << "Bedroomsxy";
+        QTest::newRow("length limit") << " and the guest room" << false << "Bedrooms and the gue";
+        QTest::newRow("paste, filtered and cut") << " <Loft> & \"East\" wing!" << true << "Bedrooms Loft & East";
     }
 
     void editorFieldShowsWhatTheScreenKeeps()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, pasted);
         QFETCH(QString, shown);
         auto *editor = qobject_cast<TQVZoneNameEditView *>(open(EDIT));
         QVERIFY(editor);
@@ -222,8 +227,13 @@ private slots:
         QTest::mouseClick(layout.window(), Qt::LeftButton, {}, centreOf(field));
         QTRY_VERIFY(field->hasActiveFocus());
         field->setProperty("cursorPosition", 8);
-        for (const QChar c : typed)
-            QTest::keyClick(layout.window(), c.toLatin1());
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(typed);
+            QVERIFY(QMetaObject::invokeMethod(field, "paste"));
+        } else {
+            for (const QChar c : typed)
+                QTest::keyClick(layout.window(), c.toLatin1());
+        }
         QCOMPARE(field->property("text").toString(), shown);
         QCOMPARE(field->property("cursorPosition").toInt(), shown.size());
         QCOMPARE(Model::systemData->getZoneName(2), shown);
