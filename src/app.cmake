@@ -20,6 +20,7 @@ set(MYTARSEL_PICTURE_NAMES
     autoIcon1 eheatIcon1 screenIcon1 wifiIcon1 scheduleIcon1 humidityIcon1
     tqvServiceIcon1 soundsIcon1 noteIcon1 aboutIcon1 logoutIcon1
     scheduleAllDaysIcon scheduleWeekdaysIcon scheduleEachDayIcon tqvProgrammingBarBkg1
+    zoneMenuBrightnessIcon zoneMenuNamesIcon zoneMenuStatusIcon
 )
 set(MYTARSEL_PICTURES "")
 foreach(density IN ITEMS mdpi hdpi xhdpi)

@@ -13,12 +13,22 @@
 #include "views/home/tqvhomeview.h"
 #include "views/home/tqvmodeview.h"
 #include "views/home/tqvsetpointview.h"
-#include "views/setup/tqvmenuview.h"
-#include "views/setup/tqvwifiapiurlview.h"
-#include "views/setup/tqvwifimenuview.h"
 #include "views/schedule/tqvscheduleeditview.h"
 #include "views/schedule/tqvschedulestatusview.h"
 #include "views/schedule/tqvscheduleview.h"
+#include "views/setup/tqvaboutview.h"
+#include "views/setup/tqvbrightnessview.h"
+#include "views/setup/tqvhumidityview.h"
+#include "views/setup/tqvmenuview.h"
+#include "views/setup/tqvremindersview.h"
+#include "views/setup/tqvserviceview.h"
+#include "views/setup/tqvsoundsview.h"
+#include "views/setup/tqvwifiapiurlview.h"
+#include "views/setup/tqvwifimenuview.h"
+#include "views/zones/tqvzonemenuview.h"
+#include "views/zones/tqvzonenameeditview.h"
+#include "views/zones/tqvzonenamesview.h"
+#include "views/zones/tqvzonestatusview.h"
 #include "views/base/stackscreen.h"
 
 #include <QCommandLineParser>
@@ -211,6 +221,30 @@ void MyTarsel::registerScreens()
     m_navigator->registerScreen<views::TQVScheduleEditView>(
             views::TQVScheduleStatusView::EDIT_VIEW,
             QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/schedule/TQVScheduleEditViewPage.qml")));
+
+    // The zone screens and the settings screens the setup menu opens, by
+    // their class names.
+    using namespace views;
+    m_navigator->registerScreen<TQVZoneMenuView>(TQVMenuView::ZONE_MENU_VIEW,
+                                                 page("zones", TQVMenuView::ZONE_MENU_VIEW));
+    m_navigator->registerScreen<TQVZoneStatusView>(TQVZoneMenuView::ZONE_STATUS_VIEW,
+                                                   page("zones", TQVZoneMenuView::ZONE_STATUS_VIEW));
+    m_navigator->registerScreen<TQVZoneNamesView>(TQVZoneMenuView::ZONE_NAMES_VIEW,
+                                                  page("zones", TQVZoneMenuView::ZONE_NAMES_VIEW));
+    m_navigator->registerScreen<TQVZoneNameEditView>(TQVZoneNamesView::ZONE_NAME_EDIT_VIEW,
+                                                     page("zones", TQVZoneNamesView::ZONE_NAME_EDIT_VIEW));
+    m_navigator->registerScreen<TQVBrightnessView>(TQVZoneMenuView::BRIGHTNESS_VIEW,
+                                                   page("setup", TQVZoneMenuView::BRIGHTNESS_VIEW));
+    m_navigator->registerScreen<TQVHumidityView>(TQVMenuView::HUMIDITY_VIEW,
+                                                 page("setup", TQVMenuView::HUMIDITY_VIEW));
+    m_navigator->registerScreen<TQVSoundsView>(TQVMenuView::SOUNDS_VIEW,
+                                               page("setup", TQVMenuView::SOUNDS_VIEW));
+    m_navigator->registerScreen<TQVRemindersView>(TQVMenuView::REMINDERS_VIEW,
+                                                  page("setup", TQVMenuView::REMINDERS_VIEW));
+    m_navigator->registerScreen<TQVServiceView>(TQVMenuView::SERVICE_VIEW,
+                                                page("setup", TQVMenuView::SERVICE_VIEW));
+    m_navigator->registerScreen<TQVAboutView>(TQVMenuView::ABOUT_VIEW,
+                                              page("setup", TQVMenuView::ABOUT_VIEW));
 }
 
 void MyTarsel::loadFont()

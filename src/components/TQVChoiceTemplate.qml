@@ -2,17 +2,19 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import MyTarsel
 
-// The frame of a screen of exclusive choices: a scrolling column of radio
-// choices (RadioChoice), one per shown row of `group`, and below them
-// whatever the screen declares inside (an input, a note), in order; a screen
-// whose choices steer a value shown above them lists those items in `above`.
-// The choices call the group's choose(index); the selection stays in C++.
+// The frame of a screen of exclusive choices: a scrolling column of the
+// screen's items in `above` (none by default), its caption when it has one,
+// the radio choices (RadioChoice), one per shown row of `group`, and below
+// them whatever the screen declares inside (an input, a note), in order. The
+// choices call the group's choose(index); the selection stays in C++.
 TQVScreenFrame {
     id: frame
 
     required property RadioGroup group
     // The skin the choices wear (the plain look when null).
     property Component choiceSkin: null
+    // A caption above the choices; none when empty.
+    property string caption
     // The screen's own items, below the choices.
     default property alias below: belowColumn.data
     // The screen's items above the choices (none by default).
@@ -42,6 +44,16 @@ TQVScreenFrame {
                 width: column.width
                 spacing: Theme.spacing
                 visible: children.length > 0
+            }
+            ReadingLabel {
+                objectName: "choiceCaption"
+                width: column.width
+                visible: frame.caption !== ""
+                text: frame.caption
+                font.family: Theme.fontFamily
+                font.pixelSize: Math.round(Theme.textTitle * frame.scale)
+                font.bold: true
+                color: Theme.ink
             }
             Repeater {
                 model: frame.group

@@ -91,6 +91,12 @@ target_sources(mytarselcore PRIVATE
     views/zones/tqvzonenameeditview.h views/zones/tqvzonenameeditview.cpp
 )
 target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/views/zones)
+list(APPEND MYTARSEL_QML_FILES
+    views/zones/TQVZoneMenuViewPage.qml
+    views/zones/TQVZoneStatusViewPage.qml
+    views/zones/TQVZoneNamesViewPage.qml
+    views/zones/TQVZoneNameEditViewPage.qml
+)
 
 # Settings screens: humidity, sounds, brightness, reminders, dealer and About ("setup").
 target_sources(mytarselcore PRIVATE
@@ -102,3 +108,11 @@ target_sources(mytarselcore PRIVATE
     views/setup/tqvaboutview.h views/setup/tqvaboutview.cpp
 )
 target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/views/setup)
+list(APPEND MYTARSEL_QML_FILES
+    views/setup/TQVHumidityViewPage.qml
+    views/setup/TQVSoundsViewPage.qml
+    views/setup/TQVBrightnessViewPage.qml
+    views/setup/TQVRemindersViewPage.qml
+    views/setup/TQVServiceViewPage.qml
+    views/setup/TQVAboutViewPage.qml
+)

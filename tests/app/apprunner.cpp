@@ -4,6 +4,7 @@
 #include "../components/manualtimer.h"
 
 #include "components/alertpopupcontainer.h"
+#include "data/localstore.h"
 #include "data/model.h"
 #include "managers/mysolvanepopupmanager.h"
 #include "net/mysolvanesession.h"
@@ -133,6 +134,13 @@ void AppRunner::settle()
     if (!settled)
         qWarning("the screen stack is still moving");
     nextFrame();
+}
+
+void AppRunner::forgetSignIn()
+{
+    for (const QString &key : { Model::LOCAL_STORAGE_USERNAME, Model::LOCAL_STORAGE_PASSWORD,
+                                Model::LOCAL_STORAGE_REMEMBER, Model::LOCAL_STORAGE_API_URL })
+        LocalStore::instance()->saveItem(key, QString());
 }
 
 void AppRunner::resetSharedState()

@@ -19,6 +19,8 @@ class AppRunner
 public:
     // Between tests: no pop-up left open, signed out, no documents held.
     static void resetSharedState();
+    // A first start: no user name, password, "remember me" or service address kept.
+    static void forgetSignIn();
 
     // Starts against the service at apiUrl (the launch parameter --apiURL),
     // its screens reaching the outside through services.

@@ -14,6 +14,13 @@ mytarsel_add_test(tst_appanalytics app/tst_appanalytics.cpp app/apprunner.h app/
 target_compile_definitions(tst_appanalytics PRIVATE
     MYTARSEL_APP_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/app/service")
 
+# The zone and settings screens reached through the setup menu, against the
+# stand-in service.
+mytarsel_add_test(tst_appsettings app/tst_appsettings.cpp app/apprunner.h app/apprunner.cpp
+    LIBS mytarselcoreplugin)
+target_compile_definitions(tst_appsettings PRIVATE
+    MYTARSEL_APP_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/app/service")
+
 # Pictures of the main screens, for the README and for looking at.
 mytarsel_add_test(tst_screenshots app/tst_screenshots.cpp app/apprunner.h app/apprunner.cpp
     LIBS mytarselcoreplugin)

@@ -64,9 +64,7 @@ private slots:
     {
         QVERIFY(m_standin.reset());
         // A first start: nothing remembered, no service address of its own.
-        for (const QString &key : { Model::LOCAL_STORAGE_USERNAME, Model::LOCAL_STORAGE_PASSWORD,
-                                    Model::LOCAL_STORAGE_REMEMBER, Model::LOCAL_STORAGE_API_URL })
-            LocalStore::instance()->saveItem(key, QString());
+        AppRunner::forgetSignIn();
         m_app = std::make_unique<AppRunner>(m_standin.baseUrl());
         QVERIFY(m_app->isStarted());
         QVERIFY(m_app->waitForScreen(QStringLiteral("LoginViewScrolling")));

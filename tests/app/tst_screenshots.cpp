@@ -9,6 +9,7 @@
 #include "managers/mysolvanepopupmanager.h"
 #include "net/mysolvanesession.h"
 #include "standinprocess.h"
+#include "views/base/stackscreen.h"
 
 #include <QDir>
 #include <QImage>
@@ -26,7 +27,10 @@ public:
     enum Scene {
         SignIn, SignInFailed, Home, HomeHeld, DropDown, ZoneChooser, LocationChooser,
         SetpointHeat, SetpointCool, Mode, Fan, SetupMenu, ServiceAddress,
-        ScheduleWeekdaysFahrenheit, ScheduleDailyCelsiusHeatOnly, ScheduleEditorStart
+        ScheduleWeekdaysFahrenheit, ScheduleDailyCelsiusHeatOnly, ScheduleEditorStart,
+        // A screen of the setup menu's, opened over the home screen by its
+        // kind (the data tag names it).
+        Setting
     };
     Q_ENUM(Scene)
 
@@ -54,6 +58,7 @@ private slots:
         const QSize phone(360, 640);
         const QString cottage = QStringLiteral("cottage@example.com"); // Fahrenheit, schedule
         const QString chalet = QStringLiteral("chalet@example.com");   // Celsius, hold, zones
+        const QString lodge = QStringLiteral("lodge@example.com");     // Celsius, three zones, humidity, dealer
         QTest::newRow("signin") << SignIn << cottage << phone;
         QTest::newRow("signin-error") << SignInFailed << cottage << phone;
         QTest::newRow("home-fahrenheit-schedule") << Home << cottage << phone;
@@ -81,6 +86,12 @@ private slots:
         QTest::newRow("schedule-weekdays-zoned-fahrenheit") << ScheduleWeekdaysFahrenheit << chalet << phone;
         QTest::newRow("schedule-daily-celsius-heat-only") << ScheduleDailyCelsiusHeatOnly << cottage << phone;
         QTest::newRow("schedule-editor-start") << ScheduleEditorStart << cottage << phone;
+        QTest::newRow("zone-status-celsius") << Setting << lodge << phone;
+        QTest::newRow("zone-name-editor") << Setting << lodge << phone;
+        QTest::newRow("humidity-both") << Setting << lodge << phone;
+        QTest::newRow("sounds-beep") << Setting << lodge << phone;
+        QTest::newRow("dealer-logo") << Setting << lodge << phone;
+        QTest::newRow("about") << Setting << lodge << phone;
     }
 
     void render()
@@ -105,6 +116,7 @@ private slots:
         }
         const QString password = scene == SignInFailed ? QStringLiteral("wrong")
                 : user.startsWith(QLatin1String("cottage")) ? QStringLiteral("Lakeside-2024!")
+                : user.startsWith(QLatin1String("lodge"))   ? QStringLiteral("Lodge-2024!")
                                                             : QStringLiteral("Chalet-2024!");
         QVERIFY(m_app->type(QStringLiteral("passwordInput"), password));
         QVERIFY(m_app->tap(QStringLiteral("loginButton")));
@@ -116,6 +128,7 @@ private slots:
         QVERIFY(m_app->waitForScreen(QStringLiteral("TQVHomeView"), 15000));
         // The configuration read (for its ETag) ends the load.
         const QString config = user.startsWith(QLatin1String("cottage")) ? QStringLiteral("/systems/CTG1/config")
+                : user.startsWith(QLatin1String("lodge"))                ? QStringLiteral("/systems/LDG1/config")
                                                                          : QStringLiteral("/systems/CHL1/config");
         QTRY_VERIFY_WITH_TIMEOUT(!m_standin.requests(QStringLiteral("GET"), config).isEmpty(), 5000);
         switch (scene) {
@@ -179,6 +192,14 @@ private slots:
                 QTRY_VERIFY(m_app->isVisible(QStringLiteral("editor1Panel")));
             }
             break;
+        case Setting: {
+            const QString tag = QLatin1String(QTest::currentDataTag());
+            const auto [kind, data] = settingScreen(tag);
+            QVERIFY2(!kind.isEmpty(), qPrintable(tag));
+            m_app->navigator()->pushView(kind, data);
+            QVERIFY(m_app->waitForScreen(kind));
+            break;
+        }
         default:
             break;
         }
@@ -187,6 +208,24 @@ private slots:
     }
 
 private:
+    // The screen a Setting scene shows, by its data tag.
+    static std::pair<QString, views::ScreenDataPtr> settingScreen(const QString &tag)
+    {
+        if (tag.startsWith(QLatin1String("zone-status")))
+            return { QStringLiteral("TQVZoneStatusView"), {} };
+        if (tag == QLatin1String("zone-name-editor"))
+            return { QStringLiteral("TQVZoneNameEditView"), views::ScreenData::create({ { "index", 2 } }) };
+        if (tag.startsWith(QLatin1String("humidity")))
+            return { QStringLiteral("TQVHumidityView"), {} };
+        if (tag.startsWith(QLatin1String("sounds")))
+            return { QStringLiteral("TQVSoundsView"), {} };
+        if (tag.startsWith(QLatin1String("dealer")))
+            return { QStringLiteral("TQVServiceView"), {} };
+        if (tag == QLatin1String("about"))
+            return { QStringLiteral("TQVAboutView"), {} };
+        return {};
+    }
+
     // The schedule menu (through the setup menu once its layout is there),
     // then the status screen of a tile.
     bool openSchedule(const QString &tile)

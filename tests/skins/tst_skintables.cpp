@@ -577,6 +577,9 @@ void TestSkinTables::picturesExistInEveryDensity_data()
         "tqvBackground2", "tqvLogo1", "tqvNavigationBar2", "coolIcon1", "heatIcon1", "fanIcon1",
         "scheduleAllDaysIcon", "scheduleWeekdaysIcon", "scheduleEachDayIcon", "tqvProgrammingBarBkg1",
         "rightArrow1",
+        // The zone menu's tiles and the dealer screen's brand logos.
+        "zoneMenuBrightnessIcon", "zoneMenuStatusIcon", "zoneMenuNamesIcon",
+        "brisdale", "fernhaven", "hollowmere", "orvik", "pennlock", "quarrow", "tollbeck",
     };
     names += screenPictures;
     names.removeDuplicates();

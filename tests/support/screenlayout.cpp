@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 ScreenLayout::ScreenLayout(const QUrl &layout, QObject *view, const QSize &windowSize)
@@ -452,6 +453,37 @@ QStringList unshownValuesInNames(QQuickItem *root)
         }
     }
     return problems;
+}
+
+QStringList spokenTexts(QQuickWindow *window)
+{
+    QStringList texts;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        for (const QString &text : { node->text(QAccessible::Name), node->text(QAccessible::Description) })
+            if (!text.isEmpty())
+                texts << text;
+        if (QAccessibleValueInterface *value = node->valueInterface())
+            texts << value->currentValue().toString();
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface *child = node->child(i))
+                walk(child);
+    };
+    if (QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window))
+        walk(root);
+    return texts;
+}
+
+QStringList unspokenTexts(QQuickWindow *window, const QStringList &expected)
+{
+    const QStringList spoken = spokenTexts(window);
+    QStringList missing;
+    for (const QString &text : expected) {
+        const bool found = std::any_of(spoken.begin(), spoken.end(),
+                                       [&](const QString &said) { return said.contains(text); });
+        if (!found)
+            missing << QStringLiteral("\"%1\" is not read out (only: %2)").arg(text, spoken.join(QLatin1Char('|')));
+    }
+    return missing;
 }
 
 } // namespace LayoutCheck

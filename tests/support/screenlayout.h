@@ -152,6 +152,14 @@ QStringList unexposedTexts(QQuickItem *root);
 // time) that no visible text shows.
 QStringList unshownValuesInNames(QQuickItem *root);
 
+// Every name, description and value that assistive technology reads out in
+// the window, in tree order.
+QStringList spokenTexts(QQuickWindow *window);
+
+// Those of `expected` that no name, description or value read out in the
+// window holds (a text counts when it is part of one, as a line of a block).
+QStringList unspokenTexts(QQuickWindow *window, const QStringList &expected);
+
 } // namespace LayoutCheck
 
 #define MYTARSEL_VERIFY_EMPTY_LIST(expression)                                                     \
@@ -165,5 +173,8 @@ QStringList unshownValuesInNames(QQuickItem *root);
     MYTARSEL_VERIFY_EMPTY_LIST(LayoutCheck::overlaps((root), (windowSize)))
 // Fails the test when a visible text is out of reach of assistive technology.
 #define QVERIFY_TEXTS_EXPOSED(root) MYTARSEL_VERIFY_EMPTY_LIST(LayoutCheck::unexposedTexts(root))
+// Fails the test when one of the texts is not read out in the window.
+#define QVERIFY_TEXTS_SPOKEN(window, texts)                                                        \
+    MYTARSEL_VERIFY_EMPTY_LIST(LayoutCheck::unspokenTexts((window), (texts)))
 // Fails the test when a control's accessible name tells a value the screen hides.
 #define QVERIFY_NAMES_SHOWN(root) MYTARSEL_VERIFY_EMPTY_LIST(LayoutCheck::unshownValuesInNames(root))

@@ -42,3 +42,9 @@ mytarsel_add_test(tst_settingscreens views/setup/tst_settingscreens.cpp views/vi
 # The real layouts of the set point, mode, fan, setup menu, Wi-Fi menu and service-address screens.
 mytarsel_add_test(tst_screenlayouts views/tst_screenlayouts.cpp views/viewfixture.h components/manualtimer.h LIBS mytarselcoreplugin)
 set_property(TEST tst_screenlayouts APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=")
+
+# The layouts of the zone screens and of the settings screens.
+mytarsel_add_test(tst_zonelayouts views/zones/tst_zonelayouts.cpp views/viewfixture.h LIBS mytarselcoreplugin)
+set_property(TEST tst_zonelayouts APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=")
+mytarsel_add_test(tst_settinglayouts views/setup/tst_settinglayouts.cpp views/viewfixture.h LIBS mytarselcoreplugin)
+set_property(TEST tst_settinglayouts APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=")

@@ -503,5 +503,15 @@ Schedule editor choice: step the period being edited</extracomment>
         <extracomment>Accessible name of the schedule status screen&apos;s arrow to the zone after.</extracomment>
         <translation>Next zone</translation>
     </message>
+    <message id="brightness.caption">
+        <source>Brightness</source>
+        <extracomment>Caption of the screen brightness stepper.</extracomment>
+        <translation>Brightness</translation>
+    </message>
+    <message id="zoneNameEdit.field">
+        <source>Zone name</source>
+        <extracomment>Accessible name of the field in which a zone&apos;s name is edited.</extracomment>
+        <translation>Zone name</translation>
+    </message>
 </context>
 </TS>

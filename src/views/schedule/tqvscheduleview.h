@@ -40,8 +40,8 @@ public:
     // The same by the tile's row, as the menu grid reports a tap.
     Q_INVOKABLE void tileClickedAt(int row)
     {
-        if (row >= 0 && row < m_tiles->tiles().size())
-            navClickHandler(m_tiles->tiles().at(row).name);
+        if (const TileModel::Tile *tile = m_tiles->tileAt(row))
+            navClickHandler(tile->name);
     }
 
     AnalyticsViewData getAnalyticsData() const override;

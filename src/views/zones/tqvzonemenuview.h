@@ -39,6 +39,12 @@ public:
     // A tap on a tile (or its accessibility press), by the tile's name; a
     // tile that is not shown does nothing.
     Q_INVOKABLE void tileClicked(const QString &name) { navClickHandler(name); }
+    // The same by the tile's row, as the menu grid reports a tap.
+    Q_INVOKABLE void tileClickedAt(int row)
+    {
+        if (const TileModel::Tile *tile = m_tiles->tileAt(row))
+            navClickHandler(tile->name);
+    }
 
     AnalyticsViewData getAnalyticsData() const override;
 
