@@ -485,5 +485,10 @@ Stands for a number that is not known</extracomment>
         <extracomment>Caption over the time until which a temporary set point is held.</extracomment>
         <translation>Hold until</translation>
     </message>
+    <message id="home.closeDropDown">
+        <source>Close</source>
+        <extracomment>Accessible name of the button under the home screen&apos;s drop-down that closes it.</extracomment>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>
