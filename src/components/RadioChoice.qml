@@ -70,7 +70,12 @@ Item {
         }
         active: choice.skin !== null
         sourceComponent: choice.skin
-        onLoaded: item.host = button
+        onLoaded: {
+            item.host = button
+            // A skin that grows with the choice's scale.
+            if (item["sizeScale"] !== undefined)
+                item["sizeScale"] = Qt.binding(() => choice.sizeScale)
+        }
     }
 
     T.AbstractButton {
