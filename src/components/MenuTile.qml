@@ -86,6 +86,9 @@ Item {
         sourceComponent: tile.skin
         onLoaded: {
             item.host = button
+            // A tile skin grows with the tile's scale.
+            if (item["sizeScale"] !== undefined)
+                item["sizeScale"] = Qt.binding(() => tile.sizeScale)
             // A skin with an icon part that the menu fills (the skin's
             // own type is not known here, so by name).
             const iconPart = item["myIconDisplay"]

@@ -4,8 +4,8 @@ import MyTarsel
 
 // The look of one message pop-up (an AlertPopupContainer): the visible
 // background bkg with its drop shadow, the message in titleLabel and the
-// closeButton, in a 300 wide box whose height follows its content. The
-// container's own background is transparent.
+// closeButton (wearing TQVButtonSkin), in a 300 wide box whose height
+// follows its content. The container's own background is transparent.
 Item {
     id: root
     objectName: "alertPopup"
@@ -82,26 +82,13 @@ Item {
         width: Math.max(120, implicitWidth)
         height: 48
         text: root.popup.closeButtonLabel
-        font.family: Theme.fontFamily
-        font.pixelSize: 17
-        font.bold: true
         focus: true
         onClicked: root.popup.close()
         Keys.onReturnPressed: root.popup.close()
         Keys.onEnterPressed: root.popup.close()
         Accessible.name: text
         Accessible.onPressAction: root.popup.close()
-        background: Rectangle {
-            radius: Theme.radius
-            color: closeButton.down ? Theme.framePressed : Theme.frame
-        }
-        contentItem: Text {
-            text: closeButton.text
-            textFormat: Text.PlainText
-            font: closeButton.font
-            color: Theme.barText
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
+        contentItem: Item {}
+        background: TQVButtonSkin { host: closeButton }
     }
 }

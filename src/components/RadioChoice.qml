@@ -12,6 +12,8 @@ import MyTarsel
 //
 // The look: `skin`, a button skin whose `host` is set to the choice's
 // button (checked bound to the group's); without one the plain look below.
+// A skin lies right of the radio mark and the picture, on a dark row, and
+// draws the label.
 Item {
     id: choice
 
@@ -52,21 +54,28 @@ Item {
     Accessible.onPressAction: choice.choose()
     Accessible.onToggleAction: choice.choose()
 
-    // The plain look, while no skin is given.
+    // The plain look; under a skin (drawn for the dark bars) a dark row.
     Rectangle {
         anchors.fill: parent
-        visible: !skinLoader.active
         radius: Theme.radius
-        color: button.down ? Theme.glassPressed : Theme.glass
+        color: skinLoader.active ? Theme.frame : button.down ? Theme.glassPressed : Theme.glass
         border.color: button.visualFocus ? Theme.focus : Theme.surfaceLine
         border.width: button.visualFocus ? 2 : 1
     }
     Loader {
         id: skinLoader
-        anchors.fill: parent
+        anchors {
+            left: iconDisplay.visible ? iconDisplay.right : mark.right; leftMargin: Theme.spacing
+            right: parent.right; top: parent.top; bottom: parent.bottom
+        }
         active: choice.skin !== null
         sourceComponent: choice.skin
-        onLoaded: item.host = button
+        onLoaded: {
+            item.host = button
+            // A skin that grows with the choice's scale.
+            if (item["sizeScale"] !== undefined)
+                item["sizeScale"] = Qt.binding(() => choice.sizeScale)
+        }
     }
 
     T.AbstractButton {
@@ -119,6 +128,7 @@ Item {
     Text {
         id: labelDisplay
         objectName: "labelDisplay"
+        visible: !skinLoader.active
         anchors {
             left: iconDisplay.right; leftMargin: Theme.spacing
             right: parent.right; rightMargin: Theme.margin

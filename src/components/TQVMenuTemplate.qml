@@ -8,7 +8,9 @@ import MyTarsel
 // A tap on a tile raises tileClicked(index) with the row's number.
 //
 // A screen whose tiles need more (a cover over one tile, a skin) gives its
-// own `tileDelegate`, a MenuTile; the grid sizes every tile itself.
+// own `tileDelegate`, a MenuTile; the grid sizes every tile itself. The grid
+// scrolls inside TQVScrollerSkin: its scroll bar (TQVVScrollBar) runs along
+// the right edge, beside the tiles.
 TQVScreenFrame {
     id: frame
 
@@ -23,6 +25,7 @@ TQVScreenFrame {
     readonly property real tileHeight: Math.max(Theme.touchTarget * 1.6,
                                                 Math.min(tileWidth, 140 * scale))
     readonly property alias flickable: scroller
+    readonly property alias scrollerSkin: scrollerSkin
     signal tileClicked(int index)
 
     Component {
@@ -48,7 +51,7 @@ TQVScreenFrame {
             objectName: "tileGrid"
             x: Theme.margin
             y: Theme.margin
-            width: scroller.width - 2 * Theme.margin
+            width: scroller.width - 2 * Theme.margin - scrollerSkin.verticalScrollBar.width
             columns: frame.columns
             spacing: Theme.spacing
 
@@ -62,5 +65,12 @@ TQVScreenFrame {
                 }
             }
         }
+    }
+
+    TQVScrollerSkin {
+        id: scrollerSkin
+        objectName: "tileScrollerSkin"
+        anchors.fill: scroller
+        host: scroller
     }
 }

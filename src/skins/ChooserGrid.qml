@@ -1,12 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import MyTarsel
 
 // The chooser list of locations, systems or zones: a bordered, scrolling
 // grid of tiles, columnCount wide and rowCount high per page. Give it the
 // screen's ChooserModel in `cells`; the grid hands it its shape. A tap on a
-// real cell raises picked(row), a blank cell takes none.
+// real cell raises picked(row), a blank cell takes none. The grid scrolls
+// inside TQVScrollerSkin, its scroll bar beside the cells while there is
+// more than a page.
 Rectangle {
     id: root
 
@@ -44,12 +45,11 @@ Rectangle {
         contentWidth: width
         contentHeight: dataGroup.height
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
 
         Grid {
             id: dataGroup
             objectName: "dataGroup"
-            width: scroller.width
+            width: scroller.width - (scrollerSkin.verticalScrollBar.visible ? scrollerSkin.verticalScrollBar.width : 0)
             columns: root.columnCount
 
             Repeater {
@@ -61,5 +61,13 @@ Rectangle {
                 }
             }
         }
+    }
+
+    TQVScrollerSkin {
+        id: scrollerSkin
+        objectName: "scrollerSkin"
+        anchors.fill: scroller
+        host: scroller
+        verticalScrollBar.visible: scroller.contentHeight > scroller.height
     }
 }

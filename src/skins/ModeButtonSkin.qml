@@ -8,6 +8,8 @@ ButtonSkinBase {
     id: root
 
     skinName: "ModeButtonSkin"
+    // The label and the arrow grow by this (the tablet scale; a choice sets it).
+    property real sizeScale: 1
     implicitWidth: Math.max(look.minimumWidth, labelDisplay.implicitWidth + arrowImage.implicitWidth + 24)
     implicitHeight: Math.max(look.minimumHeight, labelDisplay.implicitHeight + 16, arrowImage.implicitHeight + 16)
 
@@ -32,12 +34,15 @@ ButtonSkinBase {
             width: rowGroup.width - arrowImage.width
             anchors.verticalCenter: parent.verticalCenter
             elide: Text.ElideRight
+            font.pixelSize: Math.round(15 * root.sizeScale)
             text: root.host ? root.host.text : ""
         }
         SkinImage {
             id: arrowImage
             skin: root
             part: "arrowImage"
+            width: implicitWidth * root.sizeScale
+            height: implicitHeight * root.sizeScale
             anchors.verticalCenter: parent.verticalCenter
         }
     }

@@ -9,6 +9,8 @@ ButtonSkinBase {
     id: root
 
     property string iconPart
+    // The icon and the label grow by this (the tablet scale; the tile sets it).
+    property real sizeScale: 1
     readonly property alias iconItem: icon
 
     implicitWidth: Math.max(icon.implicitWidth, labelDisplay.implicitWidth) + 16
@@ -26,6 +28,8 @@ ButtonSkinBase {
         id: icon
         skin: root
         part: root.iconPart
+        width: implicitWidth * root.sizeScale
+        height: implicitHeight * root.sizeScale
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: offset
@@ -46,6 +50,7 @@ ButtonSkinBase {
         wrapMode: Text.WordWrap
         maximumLineCount: 2
         elide: Text.ElideRight
+        font.pixelSize: Math.round(15 * root.sizeScale)
         text: root.host ? root.host.text : ""
     }
 }

@@ -2,6 +2,7 @@
 
 #include "../components/manualtimer.h"
 #include "components/alertpopupcontainer.h"
+#include "components/choosermodel.h"
 #include "data/localstore.h"
 #include "data/model.h"
 #include "data/tqvsystemdata.h"
@@ -13,6 +14,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -207,6 +211,92 @@ private slots:
         shoot();
     }
 
+    // The skins in the states a screen rarely holds still for: the status
+    // time button at rest and lit, a disabled and a pressed arrow, a pressed
+    // menu tile, a tinted mode choice and the chooser with its scroll bar.
+    void skinStrip()
+    {
+        Model::initLocale({ QStringLiteral("en-US") });
+        Model::installTranslators();
+        ChooserModel zones;
+        QList<ChooserModel::Item> items;
+        for (int i = 1; i <= 9; ++i)
+            items.append({ QStringLiteral("Zone %1").arg(i), i });
+        zones.setItems(items);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import MyTarsel
+            Window {
+                required property ChooserModel zones
+                width: 880; height: 200; visible: true; color: Theme.window
+                Row {
+                    x: 12; y: 12; spacing: 12
+                    Rectangle {
+                        width: 180; height: 176; color: Theme.frame
+                        Column {
+                            y: 24; spacing: 24
+                            Button {
+                                id: rest; width: 180; height: 52; text: "Dec 31, 3:12PM"
+                                contentItem: Item {}
+                                background: SyncButtonSkin { host: rest }
+                            }
+                            Button {
+                                id: lit; width: 180; height: 52; text: "Dec 31, 3:12PM"; down: true
+                                contentItem: Item {}
+                                background: SyncButtonSkin { host: lit }
+                            }
+                        }
+                    }
+                    Column {
+                        spacing: 16
+                        Button {
+                            id: disabledArrow; width: 72; height: 56; enabled: false
+                            contentItem: Item {}
+                            background: TQVSetpointUpRedButtonSkin { host: disabledArrow }
+                        }
+                        Button {
+                            id: pressedArrow; width: 72; height: 56; down: true
+                            contentItem: Item {}
+                            background: TQVSetpointDownBlueButtonSkin { host: pressedArrow }
+                        }
+                    }
+                    Button {
+                        id: tile; width: 110; height: 110; text: "Wi-Fi"; down: true
+                        contentItem: Item {}
+                        background: TQVMenuButtonSkin {
+                            host: tile
+                            // As the menu fills it.
+                            Component.onCompleted: myIconDisplay.picture = "wifiIcon1"
+                        }
+                    }
+                    Rectangle {
+                        width: 160; height: 56; color: Theme.frame; radius: Theme.radius
+                        Button {
+                            id: mode; anchors.fill: parent; anchors.margins: 4; text: "Heat"
+                            checkable: true; checked: true; palette.base: "#FF9A5C"
+                            contentItem: Item {}
+                            background: ModeButtonSkin { host: mode }
+                        }
+                    }
+                    ChooserGrid {
+                        width: 260; rowCount: 3; cellHeight: 56
+                        cells: zones
+                    }
+                }
+            })",
+                          QUrl(QStringLiteral("qrc:/tst_screenshots/SkinStrip.qml")));
+        std::unique_ptr<QObject> root(component.createWithInitialProperties(
+                { { QStringLiteral("zones"), QVariant::fromValue(&zones) } }));
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        save(window->grabWindow(), QStringLiteral("skins"));
+    }
+
 private:
     // The screen a Setting scene shows, by its data tag.
     static std::pair<QString, views::ScreenDataPtr> settingScreen(const QString &tag)
@@ -255,10 +345,15 @@ private:
     {
         m_app->settle();
         const QImage picture = m_app->window()->grabWindow();
-        QVERIFY(!picture.isNull());
         QCOMPARE(picture.size(), m_app->window()->size() * m_app->window()->devicePixelRatio());
+        save(picture, QLatin1String(QTest::currentDataTag()));
+    }
+
+    void save(const QImage &picture, const QString &name)
+    {
+        QVERIFY(!picture.isNull());
         QVERIFY2(colourCount(picture) > 20, "the picture shows hardly more than the background");
-        const QString file = m_folder + QLatin1Char('/') + QLatin1String(QTest::currentDataTag()) + ".png";
+        const QString file = m_folder + QLatin1Char('/') + name + ".png";
         QVERIFY2(picture.save(file), qPrintable(file));
     }
 

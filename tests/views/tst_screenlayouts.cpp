@@ -339,6 +339,34 @@ private slots:
         QCOMPARE(topKind(), TQVMenuView::WIFI_MENU_VIEW);
     }
 
+    // A drag of the grid begun on the Wi-Fi tile scrolls the grid and takes
+    // the press from the tile's cover: the hidden press ends there, and the
+    // Wi-Fi menu never opens however long the finger stays down.
+    void menuScrollCancelsHiddenPress()
+    {
+        auto *screen = open<TQVMenuView>(QStringLiteral("TQVMenuView"));
+        QVERIFY(screen);
+        // Short enough that the grid has more than a page.
+        ScreenLayout layout(pageOf(QStringLiteral("TQVMenuView")), screen, QSize(320, 260));
+        QVERIFY2(layout.isReady(), qPrintable(layout.errorString()));
+        QQuickItem *grid = ScreenTest::findItem(layout.root(), QStringLiteral("tileScroller"));
+        QVERIFY(grid);
+        QVERIFY(grid->property("contentHeight").toReal() > grid->height() + 40);
+        QQuickItem *wifi = ScreenTest::findItem(layout.root(), TQVMenuView::WIFI_BUTTON);
+        QPoint at = centreOf(wifi);
+        QTest::mousePress(layout.window(), Qt::LeftButton, {}, at);
+        for (int step = 0; step < 8; ++step) {
+            at.ry() -= 6;
+            QTest::mouseMove(layout.window(), at, 16);
+        }
+        QTRY_VERIFY(grid->property("contentY").toReal() > 10);
+        m_clock.advance(TQVMenuView::HIDDEN_FEATURE_TIME);
+        QCOMPARE(topKind(), QStringLiteral("TQVMenuView"));
+        QTest::mouseRelease(layout.window(), Qt::LeftButton, {}, at, 16);
+        m_clock.advance(TQVMenuView::HIDDEN_FEATURE_TIME);
+        QCOMPARE(topKind(), QStringLiteral("TQVMenuView"));
+    }
+
     // The sign-out tile's press signs out as its tap does.
     void menuSignOut()
     {

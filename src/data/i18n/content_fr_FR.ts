@@ -513,5 +513,10 @@ Schedule editor choice: step the period being edited</extracomment>
         <extracomment>Accessible name of the field in which a zone&apos;s name is edited.</extracomment>
         <translation>Nom de la zone</translation>
     </message>
+    <message id="home.closeDropDown">
+        <source>Close</source>
+        <extracomment>Accessible name of the button under the home screen&apos;s drop-down that closes it.</extracomment>
+        <translation>Fermer</translation>
+    </message>
 </context>
 </TS>

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import MyTarsel
 
 // The frame every screen but the sign-in screen is laid out in: the title
-// bar with the back and done buttons, the content area and, while the screen
-// is "loading", the busy indicator. A screen's layout declares its own
+// bar with the back and done buttons (WhiteBlueTextButtonSkin), the content
+// area and, while the screen is "loading", the busy indicator. A screen's layout declares its own
 // controls inside it; they go into contentContainer in the order given.
 Item {
     id: frame
@@ -41,12 +41,13 @@ Item {
         width: Math.max(72, implicitWidth)
         text: frame.view.backButtonLabel
         enabled: frame.view.backButtonEnabled
-        font.family: Theme.fontFamily
-        font.pixelSize: 15
-        font.bold: true
+        // The skin draws alike in every state: a disabled button is dimmed.
+        opacity: enabled ? 1 : 0.5
         onClicked: frame.view.backClicked()
         Accessible.name: text
         Accessible.onPressAction: if (enabled) clicked()
+        contentItem: Item {}
+        background: WhiteBlueTextButtonSkin { host: backButton }
     }
 
     Label {
@@ -75,12 +76,13 @@ Item {
         width: Math.max(72, implicitWidth)
         text: frame.view.doneButtonLabel
         enabled: frame.view.doneButtonEnabled
-        font.family: Theme.fontFamily
-        font.pixelSize: 15
-        font.bold: true
+        // The skin draws alike in every state: a disabled button is dimmed.
+        opacity: enabled ? 1 : 0.5
         onClicked: frame.view.doneClicked()
         Accessible.name: text
         Accessible.onPressAction: if (enabled) clicked()
+        contentItem: Item {}
+        background: WhiteBlueTextButtonSkin { host: doneButton }
     }
 
     Item {

@@ -2,7 +2,8 @@ import QtQuick
 import MyTarsel
 
 // The fan screen's layout: auto and either low, med and high or on, as radio
-// choices; the screen hides the ones the indoor unit has no use for.
+// choices, wearing ModeButtonSkin; the screen hides the ones the indoor unit
+// has no use for.
 TQVChoiceTemplate {
     id: page
 
@@ -10,4 +11,5 @@ TQVChoiceTemplate {
     screen: page.view
 
     group: page.view.radioGroup
+    choiceSkin: Component { ModeButtonSkin {} }
 }

@@ -3,8 +3,7 @@ import MyTarsel
 
 // The mode screen's layout: the system modes as radio choices (off, heat,
 // cool, auto, emergency heat), of which the screen hides and disables those
-// the system has no use for. The skins of the choices come later; until then
-// they wear the plain look.
+// the system has no use for. The choices wear ModeButtonSkin.
 TQVChoiceTemplate {
     id: page
 
@@ -12,4 +11,5 @@ TQVChoiceTemplate {
     screen: page.view
 
     group: page.view.radioGroup
+    choiceSkin: Component { ModeButtonSkin {} }
 }

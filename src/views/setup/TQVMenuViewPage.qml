@@ -6,8 +6,8 @@ import MyTarsel
 // goes to the screen by the tile's row. The Wi-Fi tile (the row whose
 // hiddenPress is true) takes no tap: a cover over it reports its presses to
 // the screen, which opens the Wi-Fi menu after a long one; a scroll of the
-// grid cancels the press. The tiles wear the plain look until the menu tile
-// skin is given to `tileSkin`.
+// grid cancels the press. The tiles wear TQVMenuButtonSkin, whose icon part
+// gets each tile's picture.
 TQVMenuTemplate {
     id: page
 
@@ -15,6 +15,9 @@ TQVMenuTemplate {
     screen: page.view
 
     tiles: page.view.tiles
+    // By address: a component declared in this file is bound to it (its
+    // pragma), and the tile's loader, in another file, could not make it.
+    tileSkin: Qt.createComponent("../../skins/TQVMenuButtonSkin.qml")
     onTileClicked: (index) => page.view.tileClicked(index)
 
     tileDelegate: MenuTile {

@@ -1,8 +1,9 @@
 import QtQuick
+import QtQuick.Templates as T
 import MyTarsel
 
-// The hidden Wi-Fi menu's layout: one button, which opens the
-// service-address screen.
+// The hidden Wi-Fi menu's layout: one button (TQVButtonSkin), which opens
+// the service-address screen.
 TQVScreenFrame {
     id: page
 
@@ -11,18 +12,17 @@ TQVScreenFrame {
 
     readonly property real scale: Theme.scaleFor(width, height)
 
-    PushButton {
+    T.AbstractButton {
+        id: changeUrlButton
         objectName: "changeUrlButton"
         anchors { top: parent.top; topMargin: 2 * Theme.margin; horizontalCenter: parent.horizontalCenter }
         width: Math.min(parent.width - 2 * Theme.margin, 360 * page.scale)
         height: Math.round(Theme.touchTarget * page.scale)
         text: page.view.changeUrlButtonLabel
-        font.family: Theme.fontFamily
-        font.pixelSize: Math.round(Theme.textField * page.scale)
-        font.bold: true
-        textColor: Theme.barText
-        background.radius: Theme.radius
-        background.color: down ? Theme.accentPressed : Theme.accent
+        Accessible.name: text
+        Accessible.onPressAction: if (enabled) clicked()
         onClicked: page.view.changeUrlClicked()
+        contentItem: Item {}
+        background: TQVButtonSkin { host: changeUrlButton }
     }
 }

@@ -883,6 +883,18 @@ private slots:
         QTRY_VERIFY(item("statusPopup"));
         tap(item("headerGroup"));
         QTRY_VERIFY(!item("statusPopup"));
+        // The arrow under the drop-down closes it, by a tap or a press.
+        for (const bool byPress : { false, true }) {
+            tap(item("headerGroup"));
+            QTRY_VERIFY(item("statusPopup"));
+            QQuickItem *close = item("closeDropDownButton");
+            QVERIFY(close);
+            if (byPress)
+                QVERIFY(ScreenTest::press(close));
+            else
+                tap(close);
+            QTRY_VERIFY(!item("statusPopup"));
+        }
 
         tap(item("zoneButton"));
         QTRY_VERIFY(item("targetList"));
