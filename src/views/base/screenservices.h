@@ -27,6 +27,9 @@ struct ScreenServices
     TQVTimer::Factory timerFactory;
 
     QString readItem(const QString &key) const;
+    // Runs then once the stored items can be read (at once with an
+    // itemReader), unless context is gone by then.
+    void whenItemsReady(QObject *context, std::function<void()> then) const;
     void saveItem(const QString &key, const QString &value) const;
     void openUrl(const QUrl &url) const;
     TQVTimer *createTimer(QObject *parent) const;
