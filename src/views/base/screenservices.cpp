@@ -13,7 +13,9 @@ QString ScreenServices::readItem(const QString &key) const
 
 void ScreenServices::whenItemsReady(QObject *context, std::function<void()> then) const
 {
-    if (itemReader)
+    if (itemsReadyWaiter)
+        itemsReadyWaiter(context, std::move(then));
+    else if (itemReader)
         then();
     else
         Model::whenLocalItemsReady(context, std::move(then));

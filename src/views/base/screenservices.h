@@ -21,6 +21,9 @@ struct ScreenServices
     // Model::getLocalItem and Model::saveLocalItem.
     std::function<QString(const QString &key)> itemReader;
     std::function<void(const QString &key, const QString &value)> itemWriter;
+    // Model::whenLocalItemsReady; left empty with an itemReader, the items
+    // are ready at once.
+    std::function<void(QObject *context, std::function<void()> then)> itemsReadyWaiter;
     // QDesktopServices::openUrl.
     std::function<void(const QUrl &url)> urlOpener;
     // TQVTimer::createSystemTimer.
