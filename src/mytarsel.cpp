@@ -118,6 +118,11 @@ bool MyTarsel::isTablet() const
 void MyTarsel::init()
 {
     Model::init();
+    initTextsAndLooks();
+}
+
+void MyTarsel::initTextsAndLooks()
+{
     Model::installTranslators();
     loadFont();
     // Touch interaction: the controls' touch-sized style of their own, the
@@ -130,7 +135,11 @@ void MyTarsel::init()
 
 bool MyTarsel::start(QQmlEngine *engine)
 {
-    init();
+    // The stored items come from the keychain after the first frame (the
+    // sign-in screen waits for them); the address given at launch holds now.
+    Model::initDeferringItems();
+    Model::initSession();
+    initTextsAndLooks();
     registerScreens();
     // Where the module MyTarsel lies (Qt 6.4 does not look there by itself).
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -149,7 +158,10 @@ bool MyTarsel::start(QQmlEngine *engine)
     // sign-in screen is reported too.
     creationCompleteHandler();
     attachWindow(window);
-    connect(window, &QQuickWindow::frameSwapped, this, [this, engine] { prepareSignIn(engine); },
+    connect(window, &QQuickWindow::frameSwapped, this, [this, engine] {
+        Model::loadLocalItems();
+        prepareSignIn(engine);
+    },
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     window->show();
     addedToStageHandler();

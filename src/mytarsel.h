@@ -90,7 +90,9 @@ public:
     void init();
     // The screen kinds the stack can show.
     void registerScreens();
-    // init(), then the main window (Main.qml) made in the engine,
+    // What init() does but the stored items, which Model::loadLocalItems()
+    // reads once the first frame is shown; then the main window (Main.qml)
+    // made in the engine,
     // creationCompleteHandler() (so that the tracker sees the first screen),
     // attachWindow(), the window shown and addedToStageHandler().
     // False when the window could not be made.
@@ -154,6 +156,8 @@ private:
     void refreshErrorHandler();
     void refreshData();
     void signOut();
+    // init() less the stored items.
+    void initTextsAndLooks();
     static void loadFont();
 
     static QPointer<MyTarsel> s_instance;

@@ -15,7 +15,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QUrl>
 #include <QUuid>
@@ -192,8 +191,15 @@ QString AnalyticsTracker::firstLanguage(const QStringList &uiLanguages)
 
 QString AnalyticsTracker::osVersion(const QString &platformName)
 {
-    static const QRegularExpression trailingVersion(QStringLiteral("[0-9.]+$"));
-    return trailingVersion.match(platformName).captured();
+    // The trailing run of digits and dots (a scan: start-up compiles no
+    // regular expression for it).
+    qsizetype start = platformName.size();
+    for (; start > 0; --start) {
+        const QChar c = platformName.at(start - 1);
+        if (!(c >= u'0' && c <= u'9') && c != u'.')
+            break;
+    }
+    return platformName.mid(start);
 }
 
 QString AnalyticsTracker::userAgent(const QString &defaultAgent, const QString &platformName)

@@ -1,14 +1,15 @@
 #include "localstore.h"
 
+#include "data/keychainbackend.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QPluginLoader>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTimer>
-
-#include <qt6keychain/keychain.h>
 
 Q_LOGGING_CATEGORY(lcStore, "mytarsel.store")
 
@@ -20,11 +21,42 @@ QString plainStorePath(const QString &store)
     return dir + QLatin1Char('/') + store + QStringLiteral(".ini");
 }
 
+// The keychain plugin, beside the executable or where the build put it;
+// loaded once, on first use, and kept for the run. Null when it cannot be
+// loaded.
+KeychainBackend *loadKeychainPlugin()
+{
+    static KeychainBackend *backend = [] () -> KeychainBackend * {
+        const QStringList candidates = {
+            QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                    + QStringLiteral(MYTARSEL_KEYCHAIN_PLUGIN_NAME),
+            QStringLiteral(MYTARSEL_KEYCHAIN_PLUGIN_BUILT),
+        };
+        for (const QString &file : candidates) {
+            if (!QFileInfo::exists(file))
+                continue;
+            QPluginLoader loader(file);
+            if (auto *found = qobject_cast<KeychainBackend *>(loader.instance()))
+                return found;
+            qCWarning(lcStore) << "the keychain plugin could not be loaded:" << loader.errorString();
+        }
+        qCWarning(lcStore) << "no keychain plugin";
+        return nullptr;
+    }();
+    return backend;
+}
+
 } // namespace
 
 LocalStore::LocalStore(Backend backend, QObject *parent)
     : QObject(parent), m_encrypted(backend == Backend::Keychain)
 {
+    m_loadTimeout.setSingleShot(true);
+    connect(&m_loadTimeout, &QTimer::timeout, this, [this] {
+        qCInfo(lcStore) << "the keychain did not answer in time";
+        fallBackToPlainStore();
+        finishLoad();
+    });
 }
 
 LocalStore::~LocalStore() = default;
@@ -35,40 +67,101 @@ LocalStore *LocalStore::instance()
     return store;
 }
 
-void LocalStore::preload(const QStringList &keys, int timeoutMs)
+bool LocalStore::keychainReachable()
 {
-    if (!m_encrypted)
-        return;
-    QEventLoop loop;
-    int pending = 0;
-    bool failed = false;
-    for (const QString &key : keys) {
-        auto *job = new QKeychain::ReadPasswordJob(SERVICE, this);
-        job->setAutoDelete(true);
-        job->setInsecureFallback(false);
-        job->setKey(key);
-        ++pending;
-        connect(job, &QKeychain::Job::finished, &loop, [&, key, job] {
-            if (job->error() == QKeychain::NoError)
-                m_cache.insert(key, QString::fromUtf8(job->binaryData()));
-            else if (job->error() != QKeychain::EntryNotFound)
-                failed = true;
-            if (--pending == 0)
-                loop.quit();
-        });
-        job->start();
-    }
-    if (pending > 0) {
-        QTimer::singleShot(timeoutMs, &loop, [&] {
-            failed = true;
-            loop.quit();
-        });
-        loop.exec();
-    }
-    if (failed) {
-        qCInfo(lcStore) << "no keychain answers; keeping items in the plain store";
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    // The Secret Service and KWallet answer over the session bus: its
+    // address, the bus of the user's runtime folder, or one started for the
+    // display (D-Bus autolaunch).
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus")))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY");
+#else
+    return true;
+#endif
+}
+
+KeychainBackend *LocalStore::keychain()
+{
+    return m_encrypted ? loadKeychainPlugin() : nullptr;
+}
+
+void LocalStore::expectLoad()
+{
+    if (m_encrypted)
+        m_loadExpected = true;
+}
+
+void LocalStore::load(const QStringList &keys, int timeoutMs)
+{
+    m_loadExpected = false;
+    if (m_encrypted && !keychainReachable()) {
+        qCInfo(lcStore) << "no session bus, so no keychain; keeping items in the plain store";
         fallBackToPlainStore();
     }
+    KeychainBackend *backend = m_encrypted && !keys.isEmpty() ? keychain() : nullptr;
+    if (m_encrypted && !keys.isEmpty() && !backend)
+        fallBackToPlainStore();
+    if (!backend) {
+        if (isReady()) {
+            emit ready();
+            startNextWrite();
+        }
+        return;
+    }
+    m_pendingReads += int(keys.size());
+    m_loadTimeout.start(timeoutMs);
+    for (const QString &key : keys) {
+        backend->read(SERVICE, key, this, [this, key](KeychainBackend::Result result,
+                                                      const QString &value) {
+            if (!m_encrypted || m_pendingReads == 0)
+                return; // answered too late: the plain store took over
+            if (result == KeychainBackend::Result::Failed) {
+                qCInfo(lcStore) << "no keychain answers; keeping items in the plain store";
+                fallBackToPlainStore();
+                finishLoad();
+                return;
+            }
+            // What was written since the read began is newer than its answer.
+            if (result == KeychainBackend::Result::Ok && !m_writtenWhileLoading.contains(key))
+                m_cache.insert(key, value);
+            if (--m_pendingReads == 0)
+                finishLoad();
+        });
+    }
+}
+
+void LocalStore::finishLoad()
+{
+    m_pendingReads = 0;
+    m_loadTimeout.stop();
+    if (!isReady())
+        return;
+    m_writtenWhileLoading.clear();
+    emit ready();
+    startNextWrite();
+}
+
+void LocalStore::preload(const QStringList &keys, int timeoutMs)
+{
+    load(keys, timeoutMs);
+    if (isReady())
+        return;
+    QEventLoop loop;
+    connect(this, &LocalStore::ready, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void LocalStore::whenReady(QObject *context, std::function<void()> then)
+{
+    if (isReady()) {
+        then();
+        return;
+    }
+    connect(this, &LocalStore::ready, context, std::move(then), Qt::SingleShotConnection);
 }
 
 QString LocalStore::item(const QString &key) const
@@ -88,28 +181,31 @@ void LocalStore::saveItem(const QString &key, const QString &value)
         return;
     }
     m_cache.insert(key, value);
+    if (!isReady())
+        m_writtenWhileLoading.insert(key);
     m_queue.enqueue({ key, value });
     startNextWrite();
 }
 
 void LocalStore::startNextWrite()
 {
-    if (m_writing)
+    if (m_writing || !isReady())
         return;
     if (m_queue.isEmpty()) {
         emit writesFinished();
         return;
     }
+    KeychainBackend *backend = keychain();
+    if (!backend) {
+        fallBackToPlainStore();
+        emit writesFinished();
+        return;
+    }
     const auto [key, value] = m_queue.dequeue();
     m_writing = true;
-    auto *job = new QKeychain::WritePasswordJob(SERVICE, this);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(key);
-    job->setBinaryData(value.toUtf8());
-    connect(job, &QKeychain::Job::finished, this, [this, job, key = key, value = value] {
+    backend->write(SERVICE, key, value, this, [this, key = key, value = value](bool ok) {
         m_writing = false;
-        if (job->error() != QKeychain::NoError) {
+        if (!ok) {
             qCInfo(lcStore) << "keychain write failed; keeping items in the plain store";
             fallBackToPlainStore();
             if (key != PASSWORD_KEY)
@@ -117,7 +213,6 @@ void LocalStore::startNextWrite()
         }
         startNextWrite();
     });
-    job->start();
 }
 
 void LocalStore::fallBackToPlainStore()
@@ -125,6 +220,7 @@ void LocalStore::fallBackToPlainStore()
     if (!m_encrypted)
         return;
     m_encrypted = false;
+    m_loadExpected = false;
     // What was written in memory and not yet in the keychain moves along.
     while (!m_queue.isEmpty()) {
         const auto [key, value] = m_queue.dequeue();

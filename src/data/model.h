@@ -123,8 +123,13 @@ public:
     static void initDemoData();
     static void logout();
 
-    // Start-up, stored items, locale.
+    // Start-up, stored items, locale. init reads the stored items and waits
+    // for them; initDeferringItems leaves them to loadLocalItems, which reads
+    // them asynchronously (until they are in, whenLocalItemsReady waits).
     static void init();
+    static void initDeferringItems();
+    static void loadLocalItems();
+    static void whenLocalItemsReady(QObject *context, std::function<void()> then);
     static void initSession();
     static void initLocale(const QStringList &preferredLanguages);
     static void initLocale();

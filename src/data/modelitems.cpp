@@ -63,13 +63,39 @@ const QList<OptionItem> Model::SETPOINT_TIMES_24 = timeOptions(false);
 const QList<OptionItem> Model::SETPOINT_TEMPS_F = temperatureOptions(50, 90, 1, 0);
 const QList<OptionItem> Model::SETPOINT_TEMPS_C = temperatureOptions(10, 32, 0.5, 1);
 
+namespace {
+
+QStringList localItemKeys()
+{
+    return { Model::LOCAL_STORAGE_USERNAME, Model::LOCAL_STORAGE_PASSWORD,
+             Model::LOCAL_STORAGE_REMEMBER, Model::LOCAL_STORAGE_API_URL };
+}
+
+} // namespace
+
 void Model::init()
 {
-    // The XML writer is compact for the whole run (TQVXml::write always is).
-    LocalStore::instance()->preload({ LOCAL_STORAGE_USERNAME, LOCAL_STORAGE_PASSWORD,
-                                      LOCAL_STORAGE_REMEMBER, LOCAL_STORAGE_API_URL });
+    LocalStore::instance()->preload(localItemKeys());
     initSession();
     initLocale();
+}
+
+void Model::initDeferringItems()
+{
+    LocalStore::instance()->expectLoad();
+    initLocale();
+}
+
+void Model::loadLocalItems()
+{
+    LocalStore *store = LocalStore::instance();
+    store->load(localItemKeys());
+    store->whenReady(store, [] { initSession(); });
+}
+
+void Model::whenLocalItemsReady(QObject *context, std::function<void()> then)
+{
+    LocalStore::instance()->whenReady(context, std::move(then));
 }
 
 void Model::initSession()

@@ -6,12 +6,15 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
-// Runs twice under ctest: inside a private D-Bus session with an unlocked
-// keyring (MYTARSEL_EXPECT_KEYCHAIN=1), and without any D-Bus session, where
-// no keychain answers and the plain store takes the items.
+// Runs three times under ctest: inside a private D-Bus session with an
+// unlocked keyring (MYTARSEL_EXPECT_KEYCHAIN=1); with a session bus address
+// where nothing answers, where the keychain fails and the plain store takes
+// the items; and without any D-Bus session, where the keychain is not even
+// loaded (MYTARSEL_EXPECT_NO_KEYCHAIN_LOADED=1).
 class TestLocalStore : public QObject
 {
     Q_OBJECT
@@ -58,6 +61,56 @@ private slots:
             QCOMPARE(restarted.item("password"), "p<&>w");
         else
             QVERIFY(restarted.item("password").isNull());
+    }
+
+    // The items are read in the background: whoever waits for them finds
+    // them in, and a write made meanwhile is newer than the read's answer.
+    void loadingInTheBackground()
+    {
+        {
+            LocalStore store;
+            store.preload(m_keys);
+            store.saveItem("username", "old@example.com");
+            store.saveItem("remember", "true");
+            store.waitForWrites();
+        }
+        LocalStore store;
+        store.expectLoad();
+        QString seen;
+        bool waited = false;
+        store.whenReady(&store, [&] {
+            waited = true;
+            seen = store.item("remember");
+        });
+        QVERIFY(!waited);
+        store.load(m_keys);
+        store.saveItem("username", "new@example.com");
+        if (!store.isReady())
+            QVERIFY(QSignalSpy(&store, &LocalStore::ready).wait(5000));
+        QVERIFY(waited);
+        QCOMPARE(seen, "true");
+        QCOMPARE(store.item("username"), "new@example.com");
+        store.waitForWrites();
+        LocalStore restarted;
+        restarted.preload(m_keys);
+        QCOMPARE(restarted.item("username"), "new@example.com");
+    }
+
+    // Without a session bus no keychain can answer: its libraries are not
+    // even loaded.
+    void noKeychainLibrariesWithoutABus()
+    {
+        if (qEnvironmentVariableIntValue("MYTARSEL_EXPECT_NO_KEYCHAIN_LOADED") != 1)
+            QSKIP("a session bus may be there");
+        LocalStore store;
+        store.preload(m_keys);
+        store.saveItem("username", "someone");
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly))
+            QSKIP("no /proc/self/maps");
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(!mapped.contains("keychain"));
+        QVERIFY(!mapped.contains("libsecret"));
     }
 
     void thePasswordNeverReachesThePlainStore()

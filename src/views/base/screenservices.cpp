@@ -13,6 +13,16 @@ QString ScreenServices::readItem(const QString &key) const
     return itemReader ? itemReader(key) : Model::getLocalItem(key);
 }
 
+void ScreenServices::whenItemsReady(QObject *context, std::function<void()> then) const
+{
+    if (itemsReadyWaiter)
+        itemsReadyWaiter(context, std::move(then));
+    else if (itemReader)
+        then();
+    else
+        Model::whenLocalItemsReady(context, std::move(then));
+}
+
 void ScreenServices::saveItem(const QString &key, const QString &value) const
 {
     if (itemWriter)

@@ -23,6 +23,9 @@ struct ScreenServices
     // Model::getLocalItem and Model::saveLocalItem.
     std::function<QString(const QString &key)> itemReader;
     std::function<void(const QString &key, const QString &value)> itemWriter;
+    // Model::whenLocalItemsReady; left empty with an itemReader, the items
+    // are ready at once.
+    std::function<void(QObject *context, std::function<void()> then)> itemsReadyWaiter;
     // QDesktopServices::openUrl.
     std::function<void(const QUrl &url)> urlOpener;
     // TQVTimer::createSystemTimer.
@@ -31,6 +34,9 @@ struct ScreenServices
     std::optional<QString> versionLabel;
 
     QString readItem(const QString &key) const;
+    // Runs then once the stored items can be read (at once with an
+    // itemReader), unless context is gone by then.
+    void whenItemsReady(QObject *context, std::function<void()> then) const;
     void saveItem(const QString &key, const QString &value) const;
     void openUrl(const QUrl &url) const;
     TQVTimer *createTimer(QObject *parent) const;

@@ -79,20 +79,32 @@ AnalyticsViewData LoginViewScrolling::getAnalyticsData() const
 void LoginViewScrolling::init()
 {
     // Taps on the form reach clickHandler through formBackgroundClicked().
-    if (services().readItem(Model::LOCAL_STORAGE_REMEMBER) == QLatin1String("true")) {
-        setRemember(true);
-        setUsername(services().readItem(Model::LOCAL_STORAGE_USERNAME));
-        setPassword(services().readItem(Model::LOCAL_STORAGE_PASSWORD));
-        const bool prevented = data() && data()->value(PREVENT_AUTO_LOGON).toBool();
-        if (!prevented)
-            login();
-    }
+    // The stored items may still be on their way from the keychain.
+    services().whenItemsReady(this, [this] { signInRememberedUser(); });
     m_logoPadding = 10;
     m_logoSource = LOGO_SOURCE;
     emit logoChanged();
 }
 
+void LoginViewScrolling::signInRememberedUser()
+{
+    if (isLoading() || services().readItem(Model::LOCAL_STORAGE_REMEMBER) != QLatin1String("true"))
+        return;
+    setRemember(true);
+    setUsername(services().readItem(Model::LOCAL_STORAGE_USERNAME));
+    setPassword(services().readItem(Model::LOCAL_STORAGE_PASSWORD));
+    const bool prevented = data() && data()->value(PREVENT_AUTO_LOGON).toBool();
+    if (!prevented)
+        login();
+}
+
 void LoginViewScrolling::login()
+{
+    // The service's address and the remembered items are read first.
+    services().whenItemsReady(this, [this] { signIn(); });
+}
+
+void LoginViewScrolling::signIn()
 {
     if (isLoading())
         return;

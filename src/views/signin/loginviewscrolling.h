@@ -55,7 +55,8 @@ public:
     int logoPaddingRight() const { return m_logoPadding; }
     int logoPaddingBottom() const { return m_logoPadding; }
 
-    // The sign-in: nothing while "loading" or with an empty input.
+    // The sign-in: nothing while "loading" or with an empty input; it
+    // waits for the stored items first.
     Q_INVOKABLE void login();
     Q_INVOKABLE void loginClicked() { loginClickHandler(); }
     // A key went down in the screen: Enter (or Return) signs in.
@@ -101,6 +102,9 @@ protected:
     void modelErrorHandler(const MySolvaneEvent &event);
 
 private:
+    void signInRememberedUser();
+    void signIn();
+
     QString m_username;
     QString m_password;
     bool m_remember = false;

@@ -260,13 +260,18 @@ private slots:
         QTest::addColumn<bool>("prevent");
         QTest::addColumn<bool>("filled");
         QTest::addColumn<bool>("signsIn");
+        // The stored items come in after the screen is made (read from the
+        // keychain in the background).
+        QTest::addColumn<bool>("later");
 
-        QTest::newRow("nothing stored") << "" << "" << "" << false << false << false;
-        QTest::newRow("remembered") << "true" << HOMEOWNER << PASSWORD << false << true << true;
-        QTest::newRow("remembered, prevented") << "true" << HOMEOWNER << PASSWORD << true << true << false;
-        QTest::newRow("not remembered") << "false" << HOMEOWNER << PASSWORD << false << false << false;
-        QTest::newRow("remember not exactly true") << "TRUE" << HOMEOWNER << PASSWORD << false << false << false;
-        QTest::newRow("no password kept") << "true" << HOMEOWNER << "" << false << true << false;
+        QTest::newRow("nothing stored") << "" << "" << "" << false << false << false << false;
+        QTest::newRow("remembered") << "true" << HOMEOWNER << PASSWORD << false << true << true << false;
+        QTest::newRow("remembered, prevented") << "true" << HOMEOWNER << PASSWORD << true << true << false << false;
+        QTest::newRow("not remembered") << "false" << HOMEOWNER << PASSWORD << false << false << false << false;
+        QTest::newRow("remember not exactly true") << "TRUE" << HOMEOWNER << PASSWORD << false << false << false << false;
+        QTest::newRow("no password kept") << "true" << HOMEOWNER << "" << false << true << false << false;
+        QTest::newRow("remembered, items later") << "true" << HOMEOWNER << PASSWORD << false << true << true << true;
+        QTest::newRow("prevented, items later") << "true" << HOMEOWNER << PASSWORD << true << true << false << true;
     }
 
     void startWithStoredItems()
@@ -277,6 +282,19 @@ private slots:
         QFETCH(bool, prevent);
         QFETCH(bool, filled);
         QFETCH(bool, signsIn);
+        QFETCH(bool, later);
+        std::vector<std::function<void()>> waiting;
+        bool ready = false;
+        if (later) {
+            ScreenServices services = m_navigator->services();
+            services.itemsReadyWaiter = [&](QObject *, std::function<void()> then) {
+                if (ready)
+                    then();
+                else
+                    waiting.push_back(std::move(then));
+            };
+            m_navigator->setServices(services);
+        }
         if (!remember.isEmpty())
             g_store.insert(Model::LOCAL_STORAGE_REMEMBER, remember);
         if (!user.isEmpty())
@@ -286,6 +304,14 @@ private slots:
 
         LoginViewScrolling *view = start(
                 prevent ? ScreenData::create({{LoginViewScrolling::PREVENT_AUTO_LOGON, true}}) : ScreenDataPtr());
+        if (later) {
+            QVERIFY(view->username().isEmpty());
+            QVERIFY(!view->isLoading());
+            QCOMPARE(waiting.size(), size_t(1));
+            ready = true;
+            const auto then = std::move(waiting.front());
+            then();
+        }
         QCOMPARE(view->remember(), filled);
         QCOMPARE(view->username(), filled ? user : QString());
         QCOMPARE(view->password(), filled ? password : QString());
