@@ -139,8 +139,6 @@ private slots:
     void fanScreenIsReported()
     {
         QVERIFY(startSignedIn());
-        if (!m_app->navigator()->isRegistered(QStringLiteral("TQVFanView")))
-            QSKIP("the fan screen is not built yet");
         QVERIFY(m_app->tap(QStringLiteral("fanButton")));
         QVERIFY(m_app->waitForScreen(QStringLiteral("TQVFanView")));
         QTRY_COMPARE_WITH_TIMEOUT(screenNames(), (QStringList{ "Login", "Home", "Fan" }), 5000);

@@ -344,8 +344,6 @@ private slots:
     // for Monday to Friday only, and the status screen shows it on return.
     void weekdayWakeStartIsWritten()
     {
-        if (!m_app->navigator()->isRegistered(QStringLiteral("TQVMenuView")))
-            QSKIP("the setup menu's layout is not registered yet, so its Schedules tile cannot be tapped");
         // The write must carry the ETag of the configuration as last read, not the fixture's.
         const QString etag = m_standin.setEtag(CONFIG_PATH);
         QVERIFY(!etag.isNull());

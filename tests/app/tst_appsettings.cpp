@@ -19,7 +19,6 @@ const QString PASSWORD = QStringLiteral("Lodge-2024!");
 const QString CONFIG_PATH = QStringLiteral("/systems/LDG1/config");
 const QByteArray CONFIG_ETAG = QByteArrayLiteral("\"5\"");
 const QString MENU = QStringLiteral("TQVMenuView");
-const char *const NO_MENU = "the setup menu's layout is not registered yet";
 
 } // namespace
 
@@ -54,8 +53,6 @@ private slots:
 
     void renameZoneThroughTheMenu()
     {
-        if (!m_app->navigator()->isRegistered(MENU))
-            QSKIP(NO_MENU);
         QVERIFY(signInAndOpenSetup());
         QVERIFY(m_app->tap(QStringLiteral("zoneButton")));
         QVERIFY(m_app->waitForScreen(QStringLiteral("TQVZoneMenuView")));
@@ -90,8 +87,6 @@ private slots:
 
     void brightnessIsWrittenOnceOnBack()
     {
-        if (!m_app->navigator()->isRegistered(MENU))
-            QSKIP(NO_MENU);
         QVERIFY(signInAndOpenSetup());
         QVERIFY(m_app->tap(QStringLiteral("zoneButton")));
         QVERIFY(m_app->waitForScreen(QStringLiteral("TQVZoneMenuView")));
@@ -116,8 +111,6 @@ private slots:
 
     void dealerScreenShowsTheFixture()
     {
-        if (!m_app->navigator()->isRegistered(MENU))
-            QSKIP(NO_MENU);
         QVERIFY(signInAndOpenSetup());
         QVERIFY(m_app->tap(QStringLiteral("serviceButton")));
         QVERIFY(m_app->waitForScreen(QStringLiteral("TQVServiceView")));

@@ -316,17 +316,12 @@ private:
         return {};
     }
 
-    // The schedule menu (through the setup menu once its layout is there),
-    // then the status screen of a tile.
+    // The schedule menu through the setup menu, then the status screen of a tile.
     bool openSchedule(const QString &tile)
     {
-        if (m_app->navigator()->isRegistered(QStringLiteral("TQVMenuView"))) {
-            if (!m_app->tap(QStringLiteral("setupButton")) || !m_app->waitForScreen(QStringLiteral("TQVMenuView"))
-                || !m_app->tap(QStringLiteral("schedulesButton")))
-                return false;
-        } else {
-            m_app->navigator()->pushView(QStringLiteral("TQVScheduleView"));
-        }
+        if (!m_app->tap(QStringLiteral("setupButton")) || !m_app->waitForScreen(QStringLiteral("TQVMenuView"))
+            || !m_app->tap(QStringLiteral("schedulesButton")))
+            return false;
         return m_app->waitForScreen(QStringLiteral("TQVScheduleView")) && m_app->tap(tile)
                 && m_app->waitForScreen(QStringLiteral("TQVScheduleStatusView"));
     }
