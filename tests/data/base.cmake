@@ -12,3 +12,6 @@ add_test(NAME tst_localstore_keychain
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-keyring $<TARGET_FILE:tst_localstore>)
 set_tests_properties(tst_localstore_keychain PROPERTIES TIMEOUT 120
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MYTARSEL_EXPECT_KEYCHAIN=1")
+# The three runs of one executable share its test-mode settings folder: one at a time.
+set_tests_properties(tst_localstore tst_localstore_deadbus tst_localstore_keychain PROPERTIES
+    RESOURCE_LOCK localstore-settings)
