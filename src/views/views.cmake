@@ -10,6 +10,7 @@ target_sources(mytarselcore PRIVATE
     views/base/tqvview.h views/base/tqvview.cpp
     views/base/tqvmodalview.h views/base/tqvmodalview.cpp
     views/base/tqvmodalbackview.h views/base/tqvmodalbackview.cpp
+    views/base/tqvtilemenuview.h views/base/tqvtilemenuview.cpp
 )
 target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/views/base)
 list(APPEND MYTARSEL_QML_FILES

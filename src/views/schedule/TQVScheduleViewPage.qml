@@ -15,6 +15,6 @@ Item {
         screen: page.view
         tiles: page.view.tiles
         tileSkin: Component { TQVMenuFixedButtonSkin {} }
-        onTileClicked: (index) => page.view.tileClickedAt(index)
+        onTileClicked: (index) => page.view.tileClicked(index)
     }
 }

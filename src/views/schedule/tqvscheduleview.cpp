@@ -5,12 +5,11 @@
 
 namespace views {
 
-TQVScheduleView::TQVScheduleView(QObject *parent) : TQVView(parent)
+TQVScheduleView::TQVScheduleView(QObject *parent) : TQVTileMenuView(parent)
 {
     setTitle(QStringLiteral("Schedule"));
     // Each tile opens the schedule in its mode, its value.
-    m_tiles = new TileModel(
-            {
+    tiles()->setTiles({
                     //: Schedule menu tile: one program for every day of the week
                     //% "All Days"
                     { ALL_DAYS_BUTTON, Model::text(QT_TRID_NOOP("schedule.allDays")), SCHEDULE_MODE_ALL_DAYS,
@@ -23,8 +22,7 @@ TQVScheduleView::TQVScheduleView(QObject *parent) : TQVView(parent)
                     //% "Day by Day"
                     { EACH_DAY_BUTTON, Model::text(QT_TRID_NOOP("schedule.eachDay")), SCHEDULE_MODE_EACH_DAY,
                       QStringLiteral("scheduleEachDayIcon") },
-            },
-            this);
+    });
 }
 
 AnalyticsViewData TQVScheduleView::getAnalyticsData() const
@@ -32,14 +30,14 @@ AnalyticsViewData TQVScheduleView::getAnalyticsData() const
     return AnalyticsViewData(QStringLiteral("Schedule Menu"));
 }
 
-void TQVScheduleView::navClickHandler(const QString &tile)
+void TQVScheduleView::tileClickHandler(const TileModel::Tile &tile)
 {
     QVariantMap fields;
-    if (tile == ALL_DAYS_BUTTON) {
+    if (tile.name == ALL_DAYS_BUTTON) {
         fields.insert(ScheduleSelection::FIELD_MODE, SCHEDULE_MODE_ALL_DAYS);
-    } else if (tile == WEEKDAYS_BUTTON) {
+    } else if (tile.name == WEEKDAYS_BUTTON) {
         fields.insert(ScheduleSelection::FIELD_MODE, SCHEDULE_MODE_WEEKDAYS);
-    } else if (tile == EACH_DAY_BUTTON) {
+    } else if (tile.name == EACH_DAY_BUTTON) {
         fields.insert(ScheduleSelection::FIELD_MODE, SCHEDULE_MODE_EACH_DAY);
         // Today's day of the week on the local clock, 0 for Sunday.
         fields.insert(ScheduleSelection::FIELD_DAY_INDEX, Model::now().toLocalTime().date().dayOfWeek() % 7);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "views/base/tqvview.h"
-#include "components/tilemodel.h"
+#include "views/base/tqvtilemenuview.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -11,13 +10,13 @@ namespace views {
 // The schedule menu: three tiles that open the schedule status screen with
 // all days at once, the weekdays against the weekend, or day by day starting
 // on today. Back pops one screen, done returns home.
-class TQVScheduleView : public views::TQVView
+class TQVScheduleView : public views::TQVTileMenuView
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are created by the screen navigator")
-    // Rows: name (allDaysButton, weekdaysButton, eachDayButton), label, icon.
-    Q_PROPERTY(TileModel *tiles READ tiles CONSTANT)
+    // Its tiles: name (allDaysButton, weekdaysButton, eachDayButton), label,
+    // value (the schedule mode), icon.
 
 public:
     static inline const QString SCHEDULE_MODE_ALL_DAYS = QStringLiteral("allDays");
@@ -33,24 +32,11 @@ public:
 
     explicit TQVScheduleView(QObject *parent = nullptr);
 
-    TileModel *tiles() const { return m_tiles; }
-
-    // A tap on the tile of that name (also its accessibility press).
-    Q_INVOKABLE void tileClicked(const QString &name) { navClickHandler(name); }
-    // The same by the tile's row, as the menu grid reports a tap.
-    Q_INVOKABLE void tileClickedAt(int row)
-    {
-        if (const TileModel::Tile *tile = m_tiles->tileAt(row))
-            navClickHandler(tile->name);
-    }
-
     AnalyticsViewData getAnalyticsData() const override;
 
 protected:
-    void navClickHandler(const QString &tile);
-
-private:
-    TileModel *m_tiles = nullptr;
+    // A tap on a shown tile opens the status screen in the tile's mode.
+    void tileClickHandler(const TileModel::Tile &tile) override;
 };
 
 } // namespace views

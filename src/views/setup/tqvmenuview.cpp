@@ -56,9 +56,10 @@ QList<TileModel::Tile> menuTiles()
 
 } // namespace
 
-TQVMenuView::TQVMenuView(QObject *parent) : TQVView(parent), m_tiles(new TileModel(menuTiles(), this))
+TQVMenuView::TQVMenuView(QObject *parent) : TQVTileMenuView(parent)
 {
     setTitle(QStringLiteral("Basic Setup"));
+    tiles()->setTiles(menuTiles());
 }
 
 ScreenDataPtr TQVMenuView::createReturnObject() const
@@ -75,11 +76,11 @@ void TQVMenuView::init()
 {
     TQVView::init();
     const TQVSystemDataPtr system = Model::systemData;
-    m_tiles->setShown(SCHEDULES_BUTTON, system && system->programmingEnabled());
-    m_tiles->setShown(HUMIDITY_BUTTON, system && (system->humidEnabled() || system->dehumidEnabled()));
+    tiles()->setShown(SCHEDULES_BUTTON, system && system->programmingEnabled());
+    tiles()->setShown(HUMIDITY_BUTTON, system && (system->humidEnabled() || system->dehumidEnabled()));
     // Without zoning the zone menu offers the screen's brightness alone.
     if (!system || !system->zoningEnabled())
-        m_tiles->setLabel(ZONE_BUTTON, QStringLiteral("Screen"));
+        tiles()->setLabel(ZONE_BUTTON, QStringLiteral("Screen"));
 
     m_wifiTimer = TQVTimer::createSingleShot(services().timerFactory, this);
     connect(m_wifiTimer, &TQVTimer::timeout, this, &TQVMenuView::wifiTimerHandler);
@@ -91,18 +92,14 @@ void TQVMenuView::removedHandler()
         m_wifiTimer->stop();
 }
 
-void TQVMenuView::tileClicked(int row)
+void TQVMenuView::tileClickHandler(const TileModel::Tile &tile)
 {
-    if (row < 0 || row >= m_tiles->rowCount())
-        return;
-    const TileModel::Tile &tile = m_tiles->tiles().at(row);
-    if (tile.shown)
-        menuClickHandler(tile.name);
+    menuClickHandler(tile.name);
 }
 
 void TQVMenuView::menuClickHandler(const QString &tileName)
 {
-    const TileModel::Tile *tile = m_tiles->tile(tileName);
+    const TileModel::Tile *tile = tiles()->tile(tileName);
     // The Wi-Fi tile opens nothing on a tap: only the held press does.
     if (!tile || tile->hiddenPress)
         return;

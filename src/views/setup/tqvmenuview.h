@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/tqvtimer.h"
-#include "views/base/tqvview.h"
+#include "views/base/tqvtilemenuview.h"
 #include "components/tilemodel.h"
 
 #include <QPointer>
@@ -21,12 +21,11 @@ namespace views {
 // tileClicked(index) from a tap. Over the tile whose hiddenPress is true it
 // lays a cover that reports wifiPressed(), wifiReleased(), wifiExited() and
 // wifiCanceled() (the grid took the grab to scroll) instead of taps.
-class TQVMenuView : public views::TQVView
+class TQVMenuView : public views::TQVTileMenuView
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are created by the screen navigator")
-    Q_PROPERTY(TileModel *tiles READ tiles CONSTANT)
 
 public:
     static constexpr int HIDDEN_FEATURE_TIME = 5000;
@@ -55,12 +54,9 @@ public:
 
     explicit TQVMenuView(QObject *parent = nullptr);
 
-    TileModel *tiles() const { return m_tiles; }
     // The hidden press's one-shot timer; null before init() ran.
     TQVTimer *wifiTimer() const { return m_wifiTimer; }
 
-    // A tap on the tile of that row (or its accessibility press).
-    Q_INVOKABLE void tileClicked(int row);
     // Presses on the cover over the Wi-Fi tile.
     Q_INVOKABLE void wifiPressed() { wifiButtonMouseDownHandler(); }
     Q_INVOKABLE void wifiReleased() { wifiButtonMouseOutHandler(); }
@@ -81,6 +77,8 @@ protected:
     void init() override;
     void removedHandler() override;
 
+    // A tap on a shown tile: menuClickHandler() with its name.
+    void tileClickHandler(const TileModel::Tile &tile) override;
     void menuClickHandler(const QString &tileName);
     // Starts the full HIDDEN_FEATURE_TIME again.
     void wifiButtonMouseDownHandler();
@@ -90,8 +88,6 @@ protected:
     void wifiTimerHandler();
 
 private:
-
-    TileModel *m_tiles;
     QPointer<TQVTimer> m_wifiTimer;
     bool m_signedOut = false;
 };

@@ -6,7 +6,7 @@
 namespace views {
 
 TQVZoneMenuView::TQVZoneMenuView(QObject *parent)
-    : TQVView(parent), m_tiles(new TileModel({}, this))
+    : TQVTileMenuView(parent)
 {
     setTitle(QStringLiteral("Screen/Zones"));
 }
@@ -20,7 +20,7 @@ void TQVZoneMenuView::init()
 {
     TQVView::init();
     const bool zoning = Model::systemData && Model::systemData->zoningEnabled();
-    m_tiles->setTiles({
+    tiles()->setTiles({
             //% "Screen Brightness"
             //: Zone menu tile that opens the screen brightness setting
             { BRIGHTNESS_BUTTON, Model::text(QT_TRID_NOOP("zoneMenu.brightness")), BRIGHTNESS_VIEW,
@@ -36,11 +36,9 @@ void TQVZoneMenuView::init()
     });
 }
 
-void TQVZoneMenuView::navClickHandler(const QString &name)
+void TQVZoneMenuView::tileClickHandler(const TileModel::Tile &tile)
 {
-    const TileModel::Tile *tile = m_tiles->tile(name);
-    if (tile && tile->shown)
-        pushView(tile->value);
+    pushView(tile.value);
 }
 
 } // namespace views

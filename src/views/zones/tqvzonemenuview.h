@@ -1,7 +1,6 @@
 #pragma once
 
-#include "components/tilemodel.h"
-#include "views/base/tqvview.h"
+#include "views/base/tqvtilemenuview.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -11,16 +10,15 @@ namespace views {
 // The zone menu ("Screen/Zones"): a tile for the screen brightness and, on a
 // zoned system only, tiles for the zone status and the zone names. Each tile
 // pushes its screen without data.
-class TQVZoneMenuView : public views::TQVView
+class TQVZoneMenuView : public views::TQVTileMenuView
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are created by the screen navigator")
-    // The tiles, in order: name ("brightnessButton", "zoneStatusButton",
+    // Its tiles, in order: name ("brightnessButton", "zoneStatusButton",
     // "zoneButton"), label, value (the screen kind it pushes), icon (picture
     // name without folder or density). A tile that does not apply is not
     // shown.
-    Q_PROPERTY(TileModel *tiles READ tiles CONSTANT)
 
 public:
     static inline const QString BRIGHTNESS_BUTTON = QStringLiteral("brightnessButton");
@@ -34,27 +32,13 @@ public:
 
     explicit TQVZoneMenuView(QObject *parent = nullptr);
 
-    TileModel *tiles() const { return m_tiles; }
-
-    // A tap on a tile (or its accessibility press), by the tile's name; a
-    // tile that is not shown does nothing.
-    Q_INVOKABLE void tileClicked(const QString &name) { navClickHandler(name); }
-    // The same by the tile's row, as the menu grid reports a tap.
-    Q_INVOKABLE void tileClickedAt(int row)
-    {
-        if (const TileModel::Tile *tile = m_tiles->tileAt(row))
-            navClickHandler(tile->name);
-    }
-
     AnalyticsViewData getAnalyticsData() const override;
 
 protected:
     // The base's, then the tiles: the zone tiles only on a zoned system.
     void init() override;
-    void navClickHandler(const QString &name);
-
-private:
-    TileModel *m_tiles;
+    // A tap on a shown tile pushes its screen.
+    void tileClickHandler(const TileModel::Tile &tile) override;
 };
 
 } // namespace views

@@ -158,7 +158,7 @@ private slots:
         m_navigator->flush();
         auto *menu = active<TQVScheduleView>();
         QVERIFY(menu);
-        menu->tileClicked(tile);
+        menu->tileClicked(menu->tiles()->indexOf(tile));
         m_navigator->flush();
         QCOMPARE(m_navigator->topKind(), TQVScheduleView::STATUS_VIEW);
         QTEST(m_navigator->topData()->fields(), "fields");
@@ -185,7 +185,7 @@ private slots:
         m_navigator = navigator();
         m_navigator->pushView(QStringLiteral("TQVScheduleView"));
         m_navigator->flush();
-        active<TQVScheduleView>()->tileClicked(QStringLiteral("zonesButton"));
+        active<TQVScheduleView>()->tileClicked(active<TQVScheduleView>()->tiles()->indexOf(QStringLiteral("zonesButton")));
         m_navigator->flush();
         QCOMPARE(m_navigator->topKind(), "TQVScheduleView");
     }

@@ -113,7 +113,7 @@ private slots:
         QFETCH(QString, opened);
         ViewFixture::load(DATA, { { "system/dealer_config/cfgzoning", zoning } });
         auto *menu = open<TQVZoneMenuView>({ "TQVZoneMenuView" });
-        menu->tileClicked(tile);
+        menu->tileClicked(menu->tiles()->indexOf(tile));
         QCOMPARE(top(), opened);
         QVERIFY(!m_navigator->topData()); // pushed without data
     }
