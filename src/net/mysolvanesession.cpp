@@ -109,8 +109,10 @@ MySolvaneSession *MySolvaneSession::instance()
     // owns the session; from then on the manager does, and the session goes
     // with it while the application still exists.
     static QPointer<MySolvaneSession> session;
-    if (!session)
+    if (!session) {
         session = new MySolvaneSession(nullptr, QCoreApplication::instance());
+        session->m_goesWithSharedManager = true;
+    }
     return session;
 }
 
@@ -118,7 +120,8 @@ QNetworkAccessManager *MySolvaneSession::accessManager()
 {
     if (!m_manager) {
         m_manager = MySolvaneNetwork::sharedAccessManager();
-        setParent(m_manager);
+        if (m_goesWithSharedManager)
+            setParent(m_manager);
     }
     return m_manager;
 }

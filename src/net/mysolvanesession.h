@@ -76,6 +76,8 @@ private:
     QNetworkAccessManager *accessManager();
 
     QNetworkAccessManager *m_manager;
+    // The process's session: owned by the shared manager once that is made.
+    bool m_goesWithSharedManager = false;
     QString m_oauthToken;
     QString m_oauthTokenSecret;
     QString m_userPassword;
