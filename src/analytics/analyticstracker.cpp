@@ -53,9 +53,12 @@ AnalyticsTracker *AnalyticsTracker::init(const QString &trackingUrl, const QStri
                                          const QString &clientId, views::ScreenNavigator *navigator)
 {
     delete s_instance;
-    s_instance = new AnalyticsTracker(trackingUrl, trackingId, clientId, navigator,
-                                      MySolvaneNetwork::sharedAccessManager(), Device::current(),
-                                      QCoreApplication::instance());
+    // Without an endpoint nothing is sent, and the process's access manager
+    // is left to be made by the first request that needs it.
+    QNetworkAccessManager *manager =
+            trackingUrl.isEmpty() ? nullptr : MySolvaneNetwork::sharedAccessManager();
+    s_instance = new AnalyticsTracker(trackingUrl, trackingId, clientId, navigator, manager,
+                                      Device::current(), QCoreApplication::instance());
     return s_instance;
 }
 

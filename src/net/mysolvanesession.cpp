@@ -5,6 +5,7 @@
 #include "mytarselsettings.h"
 #include "net/mysolvanenetwork.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLoggingCategory>
 #include <QMessageAuthenticationCode>
@@ -97,18 +98,32 @@ void MySolvaneSession::setRandomSource(std::function<double()> random)
 MySolvaneSession::MySolvaneSession(QNetworkAccessManager *manager, QObject *parent)
     : MySolvaneEventSource(parent), m_manager(manager)
 {
-    MySolvaneNetwork::configure(m_manager);
+    if (m_manager)
+        MySolvaneNetwork::configure(m_manager);
 }
 
 MySolvaneSession *MySolvaneSession::instance()
 {
-    // Owned by the shared access manager, which goes at the application's end.
+    // Made without a manager: the process's access manager is made by the
+    // first request (a demo never sends one). Until then the application
+    // owns the session; from then on the manager does, and the session goes
+    // with it while the application still exists.
     static QPointer<MySolvaneSession> session;
     if (!session) {
-        QNetworkAccessManager *manager = MySolvaneNetwork::sharedAccessManager();
-        session = new MySolvaneSession(manager, manager);
+        session = new MySolvaneSession(nullptr, QCoreApplication::instance());
+        session->m_goesWithSharedManager = true;
     }
     return session;
+}
+
+QNetworkAccessManager *MySolvaneSession::accessManager()
+{
+    if (!m_manager) {
+        m_manager = MySolvaneNetwork::sharedAccessManager();
+        if (m_goesWithSharedManager)
+            setParent(m_manager);
+    }
+    return m_manager;
 }
 
 QString MySolvaneSession::userPathSegment() const
@@ -205,7 +220,7 @@ void MySolvaneSession::logout()
 MySolvaneCallDelegate *MySolvaneSession::post(const MySolvaneCallPtr &call)
 {
     call->setSession(this);
-    return new MySolvaneCallDelegate(call, this, m_manager);
+    return new MySolvaneCallDelegate(call, this, accessManager());
 }
 
 void MySolvaneSession::formatOauthCall(const MySolvaneCallPtr &call)

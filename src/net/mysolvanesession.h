@@ -26,6 +26,7 @@ public:
     static void setClock(std::function<qint64()> clock);
     static void setRandomSource(std::function<double()> random);
 
+    // A null manager: the process's shared one, made by the first request.
     explicit MySolvaneSession(QNetworkAccessManager *manager, QObject *parent = nullptr);
 
     static MySolvaneSession *instance();
@@ -71,7 +72,12 @@ protected:
     void login();
 
 private:
+    // The manager given, or else the process's shared one, made now.
+    QNetworkAccessManager *accessManager();
+
     QNetworkAccessManager *m_manager;
+    // The process's session: owned by the shared manager once that is made.
+    bool m_goesWithSharedManager = false;
     QString m_oauthToken;
     QString m_oauthTokenSecret;
     QString m_userPassword;
