@@ -34,20 +34,6 @@ QUrl layoutOf(const QString &kind)
     return QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/zones/%1Page.qml").arg(kind));
 }
 
-// The visible item of that object name below root (a tile's plain look and
-// its skin both have an icon, only one of them shows).
-QQuickItem *shownItem(QQuickItem *root, const QString &objectName)
-{
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (root->objectName() == objectName)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = shownItem(child, objectName))
-            return found;
-    return nullptr;
-}
-
 } // namespace
 
 // The zone menu, zone status, zone names and zone name editor as their
@@ -192,7 +178,9 @@ private slots:
                                                                   { "zoneStatusButton", "zoneMenuStatusIcon" },
                                                                   { "zoneButton", "zoneMenuNamesIcon" } };
         for (const auto &[tile, picture] : tiles) {
-            QQuickItem *icon = shownItem(ScreenTest::findItem(layout.root(), tile), QStringLiteral("iconDisplay"));
+            // A tile's plain look and its skin both have an icon; only one shows.
+            QQuickItem *icon = ScreenTest::findVisibleItem(ScreenTest::findItem(layout.root(), tile),
+                                                           QStringLiteral("iconDisplay"));
             QVERIFY2(icon, tile);
             QCOMPARE(icon->property("picture").toString(), QString::fromLatin1(picture));
             QVERIFY(icon->implicitWidth() > 0); // the picture is there
