@@ -42,6 +42,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcApp, "mytarsel.app")
 
 QPointer<MyTarsel> MyTarsel::s_instance;
@@ -135,14 +137,16 @@ void MyTarsel::initTextsAndLooks()
 
 bool MyTarsel::start(QQmlEngine *engine)
 {
+    // Where the module MyTarsel lies (Qt 6.4 does not look there by itself).
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    registerScreens();
+    compileInBackground(engine);
     // The stored items come from the keychain after the first frame (the
     // sign-in screen waits for them); the address given at launch holds now.
     Model::initDeferringItems();
     Model::initSession();
     initTextsAndLooks();
-    registerScreens();
-    // Where the module MyTarsel lies (Qt 6.4 does not look there by itself).
-    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // Made from the compilation begun above, once it is done.
     QQmlComponent component(engine, QUrl(MAIN_QML));
     QObject *root = component.create();
     auto *window = qobject_cast<QQuickWindow *>(root);
@@ -159,6 +163,7 @@ bool MyTarsel::start(QQmlEngine *engine)
     creationCompleteHandler();
     attachWindow(window);
     connect(window, &QQuickWindow::frameSwapped, this, [this, engine] {
+        qDeleteAll(std::exchange(m_compiling, {}));
         Model::loadLocalItems();
         prepareSignIn(engine);
     },
@@ -166,6 +171,21 @@ bool MyTarsel::start(QQmlEngine *engine)
     window->show();
     addedToStageHandler();
     return true;
+}
+
+void MyTarsel::compileInBackground(QQmlEngine *engine)
+{
+    // The window's file and the first screen's layout compile on the
+    // engine's loader thread while this thread sets up the texts and the
+    // fonts and then makes the window; each is then made from its finished
+    // compilation.
+    QList<QUrl> files{ QUrl(MAIN_QML) };
+    if (m_navigator)
+        files.append(m_navigator->layoutUrl(FIRST_VIEW));
+    for (const QUrl &file : std::as_const(files)) {
+        if (file.isValid())
+            m_compiling.append(new QQmlComponent(engine, file, QQmlComponent::Asynchronous, this));
+    }
 }
 
 void MyTarsel::prepareSignIn(QQmlEngine *engine)

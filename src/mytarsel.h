@@ -2,6 +2,7 @@
 
 #include "events/mysolvanelisten.h"
 
+#include <QList>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -103,6 +104,9 @@ public:
     // frame is drawn; it prepares then when the sign-in form holds a user
     // name or password, else as soon as one is typed (the demo needs none).
     void prepareSignIn(QQmlEngine *engine);
+    // Begins compiling the window and the first screen's layout on the
+    // engine's loader thread; start() calls it first.
+    void compileInBackground(QQmlEngine *engine);
     // Loads the busy indicator, and the Quick Controls with it, in the background.
     void preloadBusyIndicator(QQmlEngine *engine);
     QQuickWindow *window() const { return m_window; }
@@ -174,5 +178,7 @@ private:
     MySolvaneListeners m_listeners{this};
     // Kept, so that what it loaded stays loaded.
     QPointer<QQmlComponent> m_busyIndicator;
+    // Held until the first frame: the compilations compileInBackground() began.
+    QList<QQmlComponent *> m_compiling;
     bool m_signInPrepared = false;
 };

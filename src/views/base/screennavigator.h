@@ -78,6 +78,8 @@ public:
         registerScreen(kind, [] { return static_cast<StackScreen *>(new T); }, qml);
     }
     bool isRegistered(const QString &kind) const { return m_kinds.contains(kind); }
+    // The layout a registered kind is shown with; empty for any other kind.
+    QUrl layoutUrl(const QString &kind) const { return m_kinds.value(kind).qml; }
 
     // The stored items, browser and timers of every screen it shows; tests
     // set their own before the first screen.
