@@ -1,11 +1,9 @@
 import QtQuick
-import QtQuick.Layouts
 import MyTarsel
 
 // A set point tile: a light tile over the background picture that opens its
 // set point screen. Its one child is what it shows (an icon and the set
-// point); a disabled tile is paler and framed. The tiles of one row
-// (a RowLayout) share the room they are left equally.
+// point); a disabled tile is paler and framed. The row gives it its size.
 PushButton {
     id: tile
 
@@ -14,10 +12,6 @@ PushButton {
     // The room inside the padding.
     readonly property real contentWidth: tile.width - tile.leftPadding - tile.rightPadding
 
-    Layout.fillWidth: true
-    Layout.preferredWidth: 100
-    Layout.minimumWidth: 0
-    Layout.fillHeight: true
     background.radius: 10
     background.color: tile.down ? Theme.tilePressed : tile.enabled ? Theme.tile : Theme.tileDisabled
     background.border.color: Theme.tileLine

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import MyTarsel
 
 // The middle of the home screen: the zone button and the outdoor temperature
@@ -33,11 +32,18 @@ Item {
         font.bold: true
         background.radius: height / 2
         background.color: zoneButton.down ? Theme.barPressed : Theme.bar
-        RowLayout {
+        // The zone's name, elided before the chevron at the right.
+        Item {
+            readonly property real spacing: 8 * displayArea.scaleUp
             anchors.fill: parent
-            spacing: 8 * displayArea.scaleUp
+            implicitWidth: zoneText.implicitWidth + spacing + zoneChevron.width
+            implicitHeight: Math.max(zoneText.implicitHeight, zoneChevron.height)
             Text {
-                Layout.fillWidth: true
+                id: zoneText
+                anchors {
+                    left: parent.left; right: zoneChevron.left; rightMargin: parent.spacing
+                    verticalCenter: parent.verticalCenter
+                }
                 text: zoneButton.text
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -45,8 +51,10 @@ Item {
                 color: Theme.barText
             }
             DensityImage {
-                Layout.preferredWidth: implicitWidth * displayArea.scaleUp
-                Layout.preferredHeight: implicitHeight * displayArea.scaleUp
+                id: zoneChevron
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                width: implicitWidth * displayArea.scaleUp
+                height: implicitHeight * displayArea.scaleUp
                 picture: "downArrow2"
             }
         }

@@ -1,13 +1,13 @@
 import QtQuick
-import QtQuick.Layouts
 import MyTarsel
 
 // The home screen's row of set points: the heat tile, the hold toggle and
 // the cool tile. A tile opens its set point screen; a tile the system type
 // or mode rules out is disabled and shows its icon and "--" dimmed. The
 // activity icons follow the status in every mode. The set point texts shrink
-// to fit a narrow tile.
-RowLayout {
+// to fit a narrow tile. The tiles fill the row's height and share the width
+// the hold toggle leaves them.
+Item {
     id: row
 
     required property TQVHomeView view
@@ -23,11 +23,15 @@ RowLayout {
     //: Stands for a number that is not known.
     readonly property string blank: qsTrId("blankNumber")
 
-    spacing: compact ? 8 : 10
+    readonly property real spacing: compact ? 8 : 10
+    readonly property real tileWidth:
+        Math.max(0, (width - spacing - (holdButton.visible ? holdButton.width + spacing : 0)) / 2)
 
     SetPointTile {
         id: heatButton
         objectName: "heatButton"
+        width: row.tileWidth
+        height: row.height
         enabled: row.view.heatButtonEnabled
         labelVisible: row.view.heatLabelVisible
         onClicked: row.view.heatClicked()
@@ -83,8 +87,10 @@ RowLayout {
     PushButton {
         id: holdButton
         objectName: "holdButton"
-        Layout.preferredWidth: (row.compact ? 84 : 100) * row.scaleUp
-        Layout.preferredHeight: (row.compact ? 44 : 56) * row.scaleUp
+        x: heatButton.width + row.spacing
+        anchors.verticalCenter: parent.verticalCenter
+        width: (row.compact ? 84 : 100) * row.scaleUp
+        height: (row.compact ? 44 : 56) * row.scaleUp
         visible: row.view.holdButtonVisible
         enabled: row.view.holdButtonEnabled
         text: row.view.holdButtonLabel
@@ -100,6 +106,9 @@ RowLayout {
     SetPointTile {
         id: coolButton
         objectName: "coolButton"
+        anchors.right: parent.right
+        width: row.tileWidth
+        height: row.height
         enabled: row.view.coolButtonEnabled
         labelVisible: row.view.coolLabelVisible
         onClicked: row.view.coolClicked()

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import MyTarsel
 
 // The home screen's layout. Every text, flag and state comes from the
@@ -84,13 +83,19 @@ Item {
             height: (root.compact ? 52 : 68) * root.scaleUp
             color: Theme.bar
 
-            RowLayout {
+            // The three buttons share the width the logo leaves them.
+            Row {
+                id: barRow
+                readonly property real buttonWidth:
+                    Math.max(44, (width - 2 * spacing - (brandImage.visible ? brandImage.width + spacing : 0)) / 3)
                 anchors { fill: parent; leftMargin: root.margin; rightMargin: root.margin }
                 spacing: 8
                 BarButton {
                     id: setupButton
                     objectName: "setupButton"
-                    Layout.preferredHeight: root.barButtonHeight
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: barRow.buttonWidth
+                    height: root.barButtonHeight
                     scaleUp: root.scaleUp
                     //% "SETUP"
                     //: Home screen button that opens the setup menu.
@@ -100,7 +105,9 @@ Item {
                 BarButton {
                     id: modeButton
                     objectName: "modeButton"
-                    Layout.preferredHeight: root.barButtonHeight
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: barRow.buttonWidth
+                    height: root.barButtonHeight
                     scaleUp: root.scaleUp
                     enabled: root.view.modeButtonEnabled
                     //% "MODE"
@@ -111,7 +118,9 @@ Item {
                 BarButton {
                     id: fanButton
                     objectName: "fanButton"
-                    Layout.preferredHeight: root.barButtonHeight
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: barRow.buttonWidth
+                    height: root.barButtonHeight
                     scaleUp: root.scaleUp
                     enabled: root.view.fanButtonEnabled
                     //% "FAN"
@@ -122,8 +131,9 @@ Item {
                 DensityImage {
                     id: brandImage
                     objectName: "brandImage"
-                    Layout.preferredWidth: visible ? Math.min(implicitWidth * root.scaleUp, root.width * 0.3) : 0
-                    Layout.preferredHeight: implicitHeight * Layout.preferredWidth / Math.max(1, implicitWidth)
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: visible ? Math.min(implicitWidth * root.scaleUp, root.width * 0.3) : 0
+                    height: implicitHeight * width / Math.max(1, implicitWidth)
                     fillMode: Image.PreserveAspectFit
                     picture: root.view.brandImage
                     visible: picture !== ""
@@ -143,19 +153,18 @@ Item {
         }
 
         // --- Drop-down (state "location") ---------------------------------------
+        // Loaded by address, like the chooser below: its file and the
+        // controls its skins are made of are only compiled once it is opened.
         Loader {
             id: statusPopupLoader
             anchors { left: parent.left; right: parent.right; top: headerGroup.bottom }
             active: root.view.statusPopupVisible
             z: 2
-            // Made by this loader only, in this file's context, so it reads
-            // root; Qt 6.4's qmllint cannot know that (pragma
-            // ComponentBehavior: Bound, which says so, is Qt 6.5).
-            sourceComponent: HomeDropDown {
-                view: root.view // qmllint disable unqualified
-                scaleUp: root.scaleUp // qmllint disable unqualified
-                margin: root.margin // qmllint disable unqualified
-                compact: root.compact // qmllint disable unqualified
+            Component.onCompleted: setSource("HomeDropDown.qml", { view: root.view })
+            onLoaded: {
+                item.scaleUp = Qt.binding(() => root.scaleUp)
+                item.margin = Qt.binding(() => root.margin)
+                item.compact = Qt.binding(() => root.compact)
             }
         }
 
