@@ -1,6 +1,7 @@
 # The application object, the main window, the pictures and the GUI executable.
 target_sources(mytarselcore PRIVATE
     mytarsel.h mytarsel.cpp
+    pictureprovider.h pictureprovider.cpp
     pictureresolver.h pictureresolver.cpp)
 
 list(APPEND MYTARSEL_QML_FILES
@@ -8,8 +9,9 @@ list(APPEND MYTARSEL_QML_FILES
     DensityImage.qml)
 
 # Pictures in three densities (res/mdpi 1x, res/hdpi 1.5x, res/xhdpi 2x),
-# rendered from res/src by scripts/render-pictures. They load as
-# qrc:/qt/qml/MyTarsel/res/<density>/<name>.png (PictureResolver).
+# rendered from res/src by scripts/render-pictures. They are the resources
+# qrc:/qt/qml/MyTarsel/res/<density>/<name>.png, which Image items load as
+# image://pictures/<density>/<name> (PictureResolver, PictureProvider).
 set(MYTARSEL_PICTURE_NAMES
     brisdale coolIcon1 downArrow1 downArrow2 fanIcon1 fernhaven heatIcon1 hollowmere
     orvik pennlock quarrow rightArrow1 rightArrow2 syncIconBlueSmall1

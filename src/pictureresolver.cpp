@@ -1,5 +1,7 @@
 #include "pictureresolver.h"
 
+#include "pictureprovider.h"
+
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QScreen>
@@ -16,8 +18,10 @@ PictureResolver *PictureResolver::instance()
     return resolver;
 }
 
-PictureResolver *PictureResolver::create(QQmlEngine *, QJSEngine *)
+PictureResolver *PictureResolver::create(QQmlEngine *qmlEngine, QJSEngine *)
 {
+    if (qmlEngine && !qmlEngine->imageProvider(PictureProvider::ID))
+        qmlEngine->addImageProvider(PictureProvider::ID, new PictureProvider);
     PictureResolver *resolver = instance();
     QQmlEngine::setObjectOwnership(resolver, QQmlEngine::CppOwnership);
     return resolver;
@@ -54,5 +58,5 @@ QUrl PictureResolver::source(const QString &name) const
 {
     if (name.isEmpty())
         return {};
-    return QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/res/%1/%2.png").arg(m_density, name));
+    return QUrl(QStringLiteral("image://%1/%2/%3").arg(PictureProvider::ID, m_density, name));
 }

@@ -38,7 +38,9 @@ public:
     // Follows the device pixel ratio of the screen the application shows on.
     void setDevicePixelRatio(qreal ratio);
 
-    // qrc:/qt/qml/MyTarsel/res/<density>/<name>.png; empty for an empty name.
+    // image://pictures/<density>/<name>, the picture of the resource
+    // qrc:/qt/qml/MyTarsel/res/<density>/<name>.png (PictureProvider, which
+    // the singleton installs in its engine); empty for an empty name.
     Q_INVOKABLE QUrl source(const QString &name) const;
 
 signals:

@@ -35,7 +35,7 @@ public:
     Q_INVOKABLE static QString scrollBarState(bool enabled, qreal size);
 
     Q_INVOKABLE static SkinTable *table(const QString &name);
-    // `picture` (a qrc: URL from Pictures.source) multiplied by `tint`.
+    // `picture` (an address from Pictures.source) multiplied by `tint`.
     Q_INVOKABLE static QUrl tinted(const QUrl &picture, const QColor &tint);
 
 private:

@@ -1,8 +1,8 @@
 #include "skins/tintimageprovider.h"
 
-namespace {
+#include "pictureprovider.h"
 
-const QString RESOURCE_ROOT = QStringLiteral("/qt/qml/MyTarsel/res/");
+namespace {
 
 bool isOpaqueWhite(const QColor &colour)
 {
@@ -19,7 +19,7 @@ TintImageProvider::TintImageProvider() : QQuickImageProvider(QQuickImageProvider
 
 QUrl TintImageProvider::tintedSource(const QUrl &picture, const QColor &tint)
 {
-    if (!tint.isValid() || isOpaqueWhite(tint) || picture.scheme() != QLatin1String("qrc"))
+    if (!tint.isValid() || isOpaqueWhite(tint) || PictureProvider::resourcePath(picture).isEmpty())
         return picture;
     return QUrl(QStringLiteral("image://%1/%2%3")
                         .arg(ID, tint.name(QColor::HexArgb).mid(1), picture.path()));
@@ -53,13 +53,13 @@ QColor TintImageProvider::multiplied(const QColor &colour, const QColor &tint)
 QImage TintImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
     Q_UNUSED(requestedSize)
-    // <AARRGGBB>/<path>
+    // <AARRGGBB>/<density>/<name>
     const qsizetype slash = id.indexOf(QLatin1Char('/'));
     const QColor tint(QLatin1Char('#') + id.left(slash));
-    const QString path = id.mid(slash + 1);
+    const QString path = slash > 0 ? PictureProvider::resourcePath(id.mid(slash + 1)) : QString();
     QImage picture;
-    if (slash > 0 && tint.isValid() && path.startsWith(RESOURCE_ROOT.mid(1)) && !path.contains(QLatin1String("..")))
-        picture = multiplied(QImage(QStringLiteral(":/") + path), tint);
+    if (tint.isValid() && !path.isEmpty())
+        picture = multiplied(PictureProvider::readResource(path), tint);
     if (size)
         *size = picture.size();
     return picture;

@@ -9,9 +9,9 @@
 // colour as a tint. The multiplication is done here, on the image, so that the
 // tint shows on every renderer, the software one included (it draws no shader
 // effects). A tinted picture's address is
-//     image://tinted/<AARRGGBB>/<resource path of the picture>
-// as tintedSource() makes it; only pictures of the application's resources
-// are read.
+//     image://tinted/<AARRGGBB>/<density>/<name>
+// as tintedSource() makes it from the picture's image://pictures address;
+// only pictures of the application's resources are read.
 class TintImageProvider : public QQuickImageProvider
 {
 public:
@@ -19,9 +19,10 @@ public:
 
     TintImageProvider();
 
-    // The address of `picture` (a qrc: URL) multiplied by `tint`; the picture's
-    // own address when the tint is opaque white (multiplying changes nothing),
-    // invalid or the picture is not a resource.
+    // The address of `picture` (from PictureResolver::source) multiplied by
+    // `tint`; the picture's own address when the tint is opaque white
+    // (multiplying changes nothing) or invalid, or the address is not one of
+    // a picture of res/.
     static QUrl tintedSource(const QUrl &picture, const QColor &tint);
     // Every channel of every pixel, alpha included, times the tint's.
     static QImage multiplied(const QImage &image, const QColor &tint);

@@ -6,6 +6,7 @@
 #include "mytarsel.h"
 #include "net/mysolvanecall.h"
 #include "net/mysolvanesession.h"
+#include "pictureprovider.h"
 #include "pictureresolver.h"
 #include "standinprocess.h"
 #include "views/base/screennavigator.h"
@@ -438,8 +439,9 @@ private slots:
         QCOMPARE(resolver->density(), density);
         QTEST(resolver->scale(), "scale");
         const QUrl url = resolver->source(QStringLiteral("tqvLogo1"));
-        QCOMPARE(url.toString(), "qrc:/qt/qml/MyTarsel/res/" + density + "/tqvLogo1.png");
-        QImage picture(QLatin1Char(':') + url.path());
+        QCOMPARE(url.toString(), "image://pictures/" + density + "/tqvLogo1");
+        QCOMPARE(PictureProvider::resourcePath(url), ":/qt/qml/MyTarsel/res/" + density + "/tqvLogo1.png");
+        const QImage picture = PictureProvider::read(url);
         QVERIFY2(!picture.isNull(), qPrintable(url.toString()));
         // Each variant is drawn at its density: the same size in layout units.
         QCOMPARE(picture.width() / resolver->scale(), 200.0);
@@ -469,7 +471,9 @@ private slots:
         PictureResolver::instance()->setDevicePixelRatio(1.0);
     }
 
-    // Every picture is drawn at the three densities, at the same size in layout units.
+    // Every picture is drawn at the three densities, at the same size in layout
+    // units; but the background, which is stretched to the window, is drawn
+    // small once (scripts/render-pictures).
     void picturesComeInThreeDensities()
     {
         const QString root = QStringLiteral(":/qt/qml/MyTarsel/res/");
@@ -479,6 +483,8 @@ private slots:
         for (const QString &density : { QStringLiteral("hdpi"), QStringLiteral("xhdpi") })
             QCOMPARE(QDir(root + density).entryList({ "*.png" }), names);
         for (const QString &name : names) {
+            if (name == QLatin1String("tqvBackground2.png"))
+                continue;
             const QSize base = QImage(root + "mdpi/" + name).size();
             QVERIFY2(!base.isEmpty(), qPrintable(name));
             for (const QString &density : { QStringLiteral("hdpi"), QStringLiteral("xhdpi") }) {

@@ -535,7 +535,7 @@ void TestSkinTables::tintSparesTheExclusions()
 
 void TestSkinTables::tintedPictures()
 {
-    const QUrl picture("qrc:/qt/qml/MyTarsel/res/mdpi/syncIconWhiteSmall.png");
+    const QUrl picture("image://pictures/mdpi/syncIconWhiteSmall");
     // White leaves the picture's own address; another colour goes through the provider.
     QCOMPARE(TintImageProvider::tintedSource(picture, Qt::white), picture);
     const QUrl tinted = TintImageProvider::tintedSource(picture, QColor(0x00, 0xC0, 0x00));
@@ -562,8 +562,14 @@ void TestSkinTables::tintedPictures()
     }
     QVERIFY(opaque > 10);
     // Only the application's pictures are read.
-    QVERIFY(provider.requestImage("ff00c000/etc/passwd", &size, {}).isNull());
-    QVERIFY(provider.requestImage("ff00c000/qt/qml/MyTarsel/res/../../../../i18n/x", &size, {}).isNull());
+    QCOMPARE(TintImageProvider::tintedSource(QUrl("qrc:/i18n/content_en_US.qm"), Qt::green),
+             QUrl("qrc:/i18n/content_en_US.qm"));
+    for (const char *elsewhere : { "ff00c000/etc/passwd", "ff00c000/mdpi/../../i18n/content_en_US",
+                                   "ff00c000/../mdpi/syncIconWhiteSmall", "ff00c000/ldpi/syncIconWhiteSmall",
+                                   "ff00c000/mdpi/syncIconWhiteSmall.png", "ff00c000/mdpi/" }) {
+        QVERIFY2(provider.requestImage(elsewhere, &size, {}).isNull(), elsewhere);
+        QVERIFY(size.isEmpty());
+    }
 }
 
 void TestSkinTables::picturesExistInEveryDensity_data()
@@ -598,6 +604,9 @@ void TestSkinTables::picturesExistInEveryDensity()
     QVERIFY2(!mdpi.isNull(), "mdpi");
     QVERIFY2(!hdpi.isNull(), "hdpi");
     QVERIFY2(!xhdpi.isNull(), "xhdpi");
+    // The background is stretched to the window: drawn small, once.
+    if (picture == QLatin1String("tqvBackground2"))
+        return;
     // Drawn at 1x, 1.5x and 2x of one source.
     QVERIFY(qAbs(hdpi.width() - 1.5 * mdpi.width()) <= 1 && qAbs(hdpi.height() - 1.5 * mdpi.height()) <= 1);
     QCOMPARE(xhdpi.size(), mdpi.size() * 2);
