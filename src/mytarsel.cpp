@@ -34,6 +34,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
@@ -299,6 +300,13 @@ void MyTarsel::loadFont()
     QFont font(FONT_FAMILY);
     font.setPixelSize(16);
     QGuiApplication::setFont(font);
+    // Its regular and bold faces load now, while the engine's loader thread
+    // is still compiling the window, rather than with the first texts laid
+    // out.
+    for (const bool bold : { false, true }) {
+        font.setBold(bold);
+        QFontMetricsF(font).height();
+    }
 }
 
 void MyTarsel::attachWindow(QQuickWindow *window)
