@@ -471,6 +471,21 @@ private slots:
         PictureResolver::instance()->setDevicePixelRatio(1.0);
     }
 
+    // The provider hands out the picture an address names, at the size asked
+    // for when one is, and nothing for an address outside res/.
+    void pictureProviderReadsResources()
+    {
+        PictureProvider provider;
+        QSize size;
+        QCOMPARE(provider.requestImage("xhdpi/tqvLogo1", &size, {}).size(), QSize(400, 112));
+        QCOMPARE(size, QSize(400, 112));
+        QCOMPARE(provider.requestImage("xhdpi/tqvLogo1", &size, QSize(100, 28)).size(), QSize(100, 28));
+        QCOMPARE(size, QSize(100, 28));
+        QVERIFY(provider.requestImage("xhdpi/../../i18n/content_en_US", &size, {}).isNull());
+        QVERIFY(PictureProvider::resourcePath(QUrl("qrc:/qt/qml/MyTarsel/res/mdpi/tqvLogo1.png")).isEmpty());
+        QVERIFY(PictureProvider::resourcePath(QUrl("image://tinted/mdpi/tqvLogo1")).isEmpty());
+    }
+
     // Every picture is drawn at the three densities, at the same size in layout
     // units; but the background, which is stretched to the window, is drawn
     // small once (scripts/render-pictures).
