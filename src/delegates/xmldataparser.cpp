@@ -15,10 +15,9 @@ bool sameText(const QString &a, const QString &b)
 TQVDataPtr XMLDataParser::parse(const QString &text, const QString &url)
 {
     Q_UNUSED(url);
-    if (!m_hasValidated || !sameText(text, m_validatedText))
+    if (!m_validatedTree || !sameText(text, m_validatedText))
         return TQVDataPtr::create(text);
     // The tree goes to the record; a second parse of the same text parses anew.
-    m_hasValidated = false;
     m_validatedText.clear();
     return TQVDataPtr::create(text, std::exchange(m_validatedTree, std::nullopt));
 }
@@ -26,7 +25,6 @@ TQVDataPtr XMLDataParser::parse(const QString &text, const QString &url)
 MySolvaneErrorDataPtr XMLDataParser::validateResponse(const QString &text)
 {
     std::optional<TQVXml::Tree> tree = TQVXml::parse(text);
-    m_hasValidated = false;
     m_validatedTree.reset();
     m_validatedText.clear();
     if (!tree) {
@@ -39,6 +37,5 @@ MySolvaneErrorDataPtr XMLDataParser::validateResponse(const QString &text)
         return MySolvaneErrorDataPtr::create(text);
     m_validatedText = text;
     m_validatedTree = std::move(tree);
-    m_hasValidated = true;
     return {};
 }

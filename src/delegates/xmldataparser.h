@@ -13,8 +13,9 @@ public:
     MySolvaneErrorDataPtr validateResponse(const QString &text) override;
 
 private:
-    // The body last validated and its tree (nullopt when it did not parse).
+    // The body last validated as a document and its tree, until a parse of
+    // that body takes the tree (nullopt then, and when the body did not
+    // validate).
     QString m_validatedText;
     std::optional<TQVXml::Tree> m_validatedTree;
-    bool m_hasValidated = false;
 };
