@@ -222,14 +222,12 @@ void MyTarsel::registerScreens()
 {
     if (!m_navigator)
         return;
-    m_navigator->registerScreen<views::LoginViewScrolling>(
-            FIRST_VIEW, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/signin/LoginViewScrollingPage.qml")));
-    m_navigator->registerScreen<views::TQVHomeView>(
-            HOME_VIEW, QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/home/TQVHomeViewPage.qml")));
     // The screens a kind names, each laid out by <Kind>Page.qml of its area.
     const auto page = [](const char *area, const QString &kind) {
         return QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/%1/%2Page.qml").arg(QLatin1String(area), kind));
     };
+    m_navigator->registerScreen<views::LoginViewScrolling>(FIRST_VIEW, page("signin", FIRST_VIEW));
+    m_navigator->registerScreen<views::TQVHomeView>(HOME_VIEW, page("home", HOME_VIEW));
     using views::TQVHomeView;
     const QString &setpoint = TQVHomeView::SETPOINT_VIEW;
     const QString &mode = TQVHomeView::MODE_VIEW;
@@ -245,15 +243,12 @@ void MyTarsel::registerScreens()
                                                           page("setup", views::TQVWifiMenuView::WIFI_API_URL_VIEW));
 
     // The schedule menu, the schedule status screen and the schedule editor.
-    m_navigator->registerScreen<views::TQVScheduleView>(
-            QStringLiteral("TQVScheduleView"),
-            QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/schedule/TQVScheduleViewPage.qml")));
+    m_navigator->registerScreen<views::TQVScheduleView>(views::TQVMenuView::SCHEDULE_VIEW,
+                                                        page("schedule", views::TQVMenuView::SCHEDULE_VIEW));
     m_navigator->registerScreen<views::TQVScheduleStatusView>(
-            views::TQVScheduleView::STATUS_VIEW,
-            QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/schedule/TQVScheduleStatusViewPage.qml")));
+            views::TQVScheduleView::STATUS_VIEW, page("schedule", views::TQVScheduleView::STATUS_VIEW));
     m_navigator->registerScreen<views::TQVScheduleEditView>(
-            views::TQVScheduleStatusView::EDIT_VIEW,
-            QUrl(QStringLiteral("qrc:/qt/qml/MyTarsel/views/schedule/TQVScheduleEditViewPage.qml")));
+            views::TQVScheduleStatusView::EDIT_VIEW, page("schedule", views::TQVScheduleStatusView::EDIT_VIEW));
 
     // The zone screens and the settings screens the setup menu opens, by
     // their class names.
