@@ -56,11 +56,6 @@ QImage PictureProvider::readResource(const QString &path)
     return reader.read();
 }
 
-QImage PictureProvider::read(const QUrl &picture)
-{
-    return readResource(resourcePath(picture));
-}
-
 QImage PictureProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
     QImage picture = readResource(resourcePath(id));

@@ -24,8 +24,7 @@ public:
     static QString resourcePath(const QUrl &picture);
     // The same for the part of the address after "image://pictures/".
     static QString resourcePath(const QString &id);
-    // The picture of an address (empty when the address names none).
-    static QImage read(const QUrl &picture);
+    // The picture of a resource path (empty when the path is empty).
     static QImage readResource(const QString &path);
 
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;

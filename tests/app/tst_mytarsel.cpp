@@ -441,7 +441,7 @@ private slots:
         const QUrl url = resolver->source(QStringLiteral("tqvLogo1"));
         QCOMPARE(url.toString(), "image://pictures/" + density + "/tqvLogo1");
         QCOMPARE(PictureProvider::resourcePath(url), ":/qt/qml/MyTarsel/res/" + density + "/tqvLogo1.png");
-        const QImage picture = PictureProvider::read(url);
+        const QImage picture = PictureProvider::readResource(PictureProvider::resourcePath(url));
         QVERIFY2(!picture.isNull(), qPrintable(url.toString()));
         // Each variant is drawn at its density: the same size in layout units.
         QCOMPARE(picture.width() / resolver->scale(), 200.0);
