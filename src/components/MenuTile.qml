@@ -66,7 +66,7 @@ Item {
             font.bold: true
             color: tile.enabled ? Theme.ink : Theme.tileTextDisabled
         }
-        Image {
+        DensityImage {
             objectName: "iconDisplay"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
@@ -74,8 +74,7 @@ Item {
             anchors.verticalCenterOffset: button.down ? 19 : 10
             width: implicitWidth * tile.sizeScale
             height: implicitHeight * tile.sizeScale
-            smooth: true
-            source: skinLoader.active ? "" : Pictures.source(tile.icon)
+            picture: skinLoader.active ? "" : tile.icon
             opacity: tile.enabled ? 1 : 0.45
         }
     }

@@ -113,15 +113,14 @@ Item {
         }
     }
 
-    Image {
+    DensityImage {
         id: iconDisplay
         objectName: "iconDisplay"
         anchors { left: mark.right; leftMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
-        source: Pictures.source(choice.icon)
+        picture: choice.icon
         visible: choice.icon !== ""
         width: visible ? implicitWidth * choice.sizeScale : 0
         height: implicitHeight * choice.sizeScale
-        smooth: true
         opacity: choice.iconOpacity
     }
 
