@@ -50,7 +50,6 @@ TQVScreenFrame {
                 width: column.width
                 visible: frame.caption !== ""
                 text: frame.caption
-                font.family: Theme.fontFamily
                 font.pixelSize: Math.round(Theme.textTitle * frame.scale)
                 font.bold: true
                 color: Theme.ink

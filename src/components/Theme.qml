@@ -9,7 +9,6 @@ QtObject {
     // --- Colours ---------------------------------------------------------
     // The blue-grey of bars, frames and pop-up borders.
     readonly property color frame: "#283C57"
-    readonly property color framePressed: "#1D2D42"
     // The same blue-grey, slightly see-through, of the home screen's bars
     // and of the buttons drawn on the background picture; and pressed.
     readonly property color bar: "#E6283C57"
@@ -63,7 +62,6 @@ QtObject {
     readonly property color glass: "#b3ffffff"
     readonly property color glassPressed: "#d6e2ee"
     readonly property color glassFlat: "#33ffffff"
-    readonly property color backdrop: "#66000000"
     // The chooser grid's cell texts, pressed cells and separators.
     readonly property color chooserText: "#4A5B6E"
     readonly property color chooserPressed: "#E3EAF0"

@@ -28,7 +28,6 @@ Item {
                     objectName: "zoneLabel"
                     visible: page.view.zoneLabelVisible
                     text: page.view.zoneLabel
-                    font.family: Theme.fontFamily
                     font.pixelSize: Math.round(Theme.textField * frame.scale)
                     font.bold: true
                     color: Theme.ink
@@ -36,7 +35,6 @@ Item {
                 ReadingLabel {
                     objectName: "editLabel"
                     text: page.view.editLabel
-                    font.family: Theme.fontFamily
                     font.pixelSize: Math.round(Theme.textField * frame.scale)
                     font.bold: true
                     color: Theme.ink

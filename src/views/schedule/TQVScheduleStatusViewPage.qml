@@ -46,7 +46,6 @@ Item {
                         width: parent.width * 0.3
                         visible: page.view.navButton1Visible
                         text: page.view.navButton1Label
-                        font.family: Theme.fontFamily
                         font.pixelSize: Math.round(Theme.textButton * page.scaleUp)
                         font.bold: true
                         textColor: Theme.ink
@@ -62,7 +61,6 @@ Item {
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 10
                         text: page.view.dayLabel
-                        font.family: Theme.fontFamily
                         font.pixelSize: Math.round(Theme.textTitle * page.scaleUp)
                         font.bold: true
                         color: Theme.ink
@@ -73,7 +71,6 @@ Item {
                         width: parent.width * 0.3
                         visible: page.view.navButton2Visible
                         text: page.view.navButton2Label
-                        font.family: Theme.fontFamily
                         font.pixelSize: Math.round(Theme.textButton * page.scaleUp)
                         font.bold: true
                         textColor: Theme.ink
@@ -120,7 +117,6 @@ Item {
                             fontSizeMode: Text.HorizontalFit
                             minimumPixelSize: 10
                             text: page.view.zoneLabel
-                            font.family: Theme.fontFamily
                             font.pixelSize: Math.round(Theme.textField * page.scaleUp)
                             font.bold: true
                             color: Theme.ink

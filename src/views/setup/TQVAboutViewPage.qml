@@ -47,7 +47,6 @@ Item {
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                     text: page.view.copyrightLabel
-                    font.family: Theme.fontFamily
                     font.pixelSize: Math.round(Theme.textSmall * page.scale)
                     color: Theme.ink
                 }
@@ -58,7 +57,6 @@ Item {
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
                     text: page.view.versionLabel
-                    font.family: Theme.fontFamily
                     font.pixelSize: Math.round(Theme.textBody * page.scale)
                     font.bold: true
                     color: Theme.ink

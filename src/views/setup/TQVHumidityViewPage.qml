@@ -27,7 +27,6 @@ Item {
                 anchors { left: parent.left; right: humidityLabel.left; rightMargin: Theme.spacing
                           verticalCenter: parent.verticalCenter }
                 text: page.view.humidityCaption
-                font.family: Theme.fontFamily
                 font.pixelSize: Math.round(Theme.textTitle * steppers.scale)
                 font.bold: true
                 color: Theme.ink
@@ -37,7 +36,6 @@ Item {
                 objectName: "humidityLabel"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 text: page.view.humidityLabel
-                font.family: Theme.fontFamily
                 font.pixelSize: Math.round(Theme.textHeading * steppers.scale)
                 font.bold: true
                 color: Theme.ink

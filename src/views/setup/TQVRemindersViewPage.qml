@@ -43,7 +43,6 @@ Item {
                     anchors { left: parent.left; right: readingDisplay.left; margins: Theme.margin
                               verticalCenter: parent.verticalCenter }
                     text: line.modelData.heading
-                    font.family: Theme.fontFamily
                     font.pixelSize: Math.round(Theme.textField * page.scale)
                     font.bold: true
                     color: Theme.ink
@@ -53,7 +52,6 @@ Item {
                     objectName: line.modelData.readingName
                     anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
                     text: line.modelData.reading
-                    font.family: Theme.fontFamily
                     font.pixelSize: Math.round(Theme.textHeading * page.scale)
                     font.bold: true
                     color: Theme.ink

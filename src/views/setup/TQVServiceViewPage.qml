@@ -63,7 +63,6 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     lineHeight: 1.15
                     text: page.view.serviceLabel
-                    font.family: Theme.fontFamily
                     font.pixelSize: Math.round(Theme.textField * page.scale)
                     color: Theme.ink
                 }

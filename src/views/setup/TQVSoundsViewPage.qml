@@ -36,7 +36,6 @@ Item {
                 topPadding: Theme.spacing
                 visible: volumeArea.shown
                 text: page.view.volumeCaption
-                font.family: Theme.fontFamily
                 font.pixelSize: Math.round(Theme.textTitle * choices.scale)
                 font.bold: true
                 color: Theme.ink

@@ -24,7 +24,6 @@ TQVChoiceTemplate {
         topPadding: Theme.spacing
         text: page.view.domainLabel
         wrapMode: Text.WordWrap
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.textBody
         font.bold: true
         color: Theme.ink

@@ -28,7 +28,6 @@ Item {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: page.view.headingText
-                font.family: Theme.fontFamily
                 font.pixelSize: Math.round(Theme.textTitle * page.scale)
                 font.bold: true
                 color: Theme.ink
@@ -38,7 +37,6 @@ Item {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: page.view.columnsText
-                font.family: Theme.fontFamily
                 font.pixelSize: page.textSize
                 color: Theme.inkSoft
             }
@@ -78,7 +76,6 @@ Item {
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
                     text: row.name
-                    font.family: Theme.fontFamily
                     font.pixelSize: page.textSize
                     font.bold: true
                     color: Theme.ink
@@ -90,7 +87,6 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     text: row.temperature
-                    font.family: Theme.fontFamily
                     font.pixelSize: page.textSize
                     color: Theme.ink
                 }
@@ -101,7 +97,6 @@ Item {
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter
                     text: row.damper
-                    font.family: Theme.fontFamily
                     font.pixelSize: page.textSize
                     color: Theme.ink
                 }
