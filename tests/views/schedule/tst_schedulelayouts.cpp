@@ -1,10 +1,8 @@
 #include "schedulefixture.h"
 
-#include "../../support/qmltestwindow.h"
 #include "../../support/screenlayout.h"
 
 #include <QAccessible>
-#include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <functional>
@@ -69,12 +67,7 @@ class TestScheduleLayouts : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        Model::initLocale({ QStringLiteral("en-US") });
-        Model::installTranslators();
-    }
+    void initTestCase() { ScreenTest::initTestCase(); }
 
     void init() { ScreenTest::resetModelState(); }
 
