@@ -29,14 +29,12 @@ TQVChoiceTemplate {
         color: Theme.ink
     }
 
-    Rectangle {
+    FieldFrame {
         objectName: "domainFrame"
         width: parent.width
         height: Math.round(Theme.touchTarget * page.scale)
         radius: Theme.radius
-        color: domainInput.enabled ? Theme.field : Theme.fieldDisabled
-        border.width: domainInput.activeFocus ? 2 : 1
-        border.color: domainInput.activeFocus ? Theme.focus : Theme.mid
+        input: domainInput
 
         TextInput {
             id: domainInput

@@ -18,7 +18,7 @@ Item {
         anchors.fill: parent
         view: page.view
 
-        Rectangle {
+        FieldFrame {
             id: fieldBox
             objectName: "nameField"
             anchors {
@@ -27,9 +27,7 @@ Item {
             }
             height: Math.round(Theme.touchTarget * page.scale)
             radius: Theme.radius
-            color: nameTextInput.enabled ? Theme.field : Theme.fieldDisabled
-            border.width: nameTextInput.activeFocus ? 2 : 1
-            border.color: nameTextInput.activeFocus ? Theme.focus : Theme.mid
+            input: nameTextInput
 
             TextInput {
                 id: nameTextInput
