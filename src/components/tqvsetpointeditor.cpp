@@ -179,6 +179,12 @@ std::optional<OptionItem> TQVSetPointEditor::selectedItem() const
     return m_options->at(m_selected);
 }
 
+QString TQVSetPointEditor::selectedLabel() const
+{
+    const std::optional<OptionItem> item = selectedItem();
+    return item ? item->label : QString();
+}
+
 QVariant TQVSetPointEditor::selectedItemVariant() const
 {
     const std::optional<OptionItem> item = selectedItem();

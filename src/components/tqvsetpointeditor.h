@@ -58,6 +58,8 @@ public:
     void setSelectedValue(const QVariant &value);
 
     std::optional<OptionItem> selectedItem() const;
+    // The selected option's label; empty when nothing is selected.
+    QString selectedLabel() const;
     int selectedIndex() const;
     // A position outside the list clears the selection; with no list, nothing.
     void setSelectedIndex(int index);

@@ -125,8 +125,7 @@ void TQVSetpointView::update()
         if (date.isValid())
             m_holdDate = date;
     }
-    const std::optional<OptionItem> selected = m_tempEditor->selectedItem();
-    m_tempLabel = selected ? selected->label : QString();
+    m_tempLabel = m_tempEditor->selectedLabel();
     if (m_holdDate.isValid()) {
         m_holdLabel = Model::getFormattedTime(m_holdDate);
         m_holdEditor->setSelectedValue(Model::getMilitaryTime(m_holdDate));

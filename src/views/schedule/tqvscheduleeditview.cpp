@@ -137,17 +137,13 @@ void TQVScheduleEditView::update()
     m_heatTemp = commonValue(m_heatTemps, NO_VALUE);
     m_coolTemp = commonValue(m_coolTemps, NO_VALUE);
 
-    auto label = [](const TQVSetPointEditor *editor) {
-        const std::optional<OptionItem> item = editor->selectedItem();
-        return item ? item->label : QString();
-    };
-    m_activityLabel = label(m_editor0);
+    m_activityLabel = m_editor0->selectedLabel();
     // The stepper's own label where it stands on the group's value (a time in
     // the system's format, a set point with its degree sign), else the value.
-    m_startTimeLabel = m_startTime == m_editor1->selectedValue().toString() ? label(m_editor1) : m_startTime;
-    m_heatLabel = TQVSetPointEditor::looselyEqual(m_editor2->selectedValue(), m_heatTemp) ? label(m_editor2)
+    m_startTimeLabel = m_startTime == m_editor1->selectedValue().toString() ? m_editor1->selectedLabel() : m_startTime;
+    m_heatLabel = TQVSetPointEditor::looselyEqual(m_editor2->selectedValue(), m_heatTemp) ? m_editor2->selectedLabel()
                                                                                           : m_heatTemp;
-    m_coolLabel = TQVSetPointEditor::looselyEqual(m_editor3->selectedValue(), m_coolTemp) ? label(m_editor3)
+    m_coolLabel = TQVSetPointEditor::looselyEqual(m_editor3->selectedValue(), m_coolTemp) ? m_editor3->selectedLabel()
                                                                                           : m_coolTemp;
     emit displayChanged();
 }

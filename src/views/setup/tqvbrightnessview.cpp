@@ -38,8 +38,7 @@ void TQVBrightnessView::update()
     TQVModalBackView::update();
     if (Model::systemData)
         m_setpointEditor->setSelectedValue(Model::systemData->blight());
-    const std::optional<OptionItem> item = m_setpointEditor->selectedItem();
-    m_valueLabel = item ? item->label : QString();
+    m_valueLabel = m_setpointEditor->selectedLabel();
     emit displayChanged();
 }
 

@@ -16,12 +16,6 @@ TQVSetPointEditor::Options percentOptions(int from, int to)
     return options;
 }
 
-QString selectedLabel(const TQVSetPointEditor *editor)
-{
-    const std::optional<OptionItem> item = editor->selectedItem();
-    return item ? item->label : QString();
-}
-
 } // namespace
 
 TQVHumidityView::TQVHumidityView(QObject *parent)
@@ -93,8 +87,8 @@ void TQVHumidityView::update()
         m_humidEditor->setSelectedValue(system->humidSetpoint());
         m_dehumidEditor->setSelectedValue(system->dehumidSetpoint());
     }
-    m_humidLabel = selectedLabel(m_humidEditor);
-    m_dehumidLabel = selectedLabel(m_dehumidEditor);
+    m_humidLabel = m_humidEditor->selectedLabel();
+    m_dehumidLabel = m_dehumidEditor->selectedLabel();
     emit displayChanged();
 }
 
