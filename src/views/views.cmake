@@ -63,7 +63,6 @@ target_sources(mytarselcore PRIVATE
     views/home/tqvmodeview.h views/home/tqvmodeview.cpp
     views/home/tqvfanview.h views/home/tqvfanview.cpp
 )
-target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/views/home)
 list(APPEND MYTARSEL_QML_FILES
     views/home/TQVSetpointViewPage.qml
     views/home/TQVModeViewPage.qml
@@ -108,7 +107,6 @@ target_sources(mytarselcore PRIVATE
     views/setup/tqvserviceview.h views/setup/tqvserviceview.cpp
     views/setup/tqvaboutview.h views/setup/tqvaboutview.cpp
 )
-target_include_directories(mytarselcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/views/setup)
 list(APPEND MYTARSEL_QML_FILES
     views/setup/TQVHumidityViewPage.qml
     views/setup/TQVSoundsViewPage.qml

@@ -10,7 +10,6 @@
 
 #include <QLoggingCategory>
 
-#include <cmath>
 #include <utility>
 
 Q_DECLARE_LOGGING_CATEGORY(lcViews)
@@ -148,7 +147,7 @@ void TQVHomeView::syncDataErrorHandler()
     const QString pending = m_nextAction;
     setActiveState();
     handleNextAction();
-    openErrorPopup(QStringLiteral(QT_TRID_NOOP("error2")));
+    openErrorPopup();
     // A write the service keeps refusing must not pin the user to this
     // location or system: the chooser asked for opens anyway.
     if (!isLoading() && currentState() != STATE_TARGET_SELECTION) {
@@ -172,7 +171,7 @@ void TQVHomeView::loadErrorHandler()
     setActiveState();
     handleNextAction();
     update();
-    openErrorPopup(QStringLiteral(QT_TRID_NOOP("error2")));
+    openErrorPopup();
 }
 
 void TQVHomeView::currentStateChangeHandler()
