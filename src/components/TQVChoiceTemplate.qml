@@ -19,7 +19,6 @@ TQVScreenFrame {
     default property alias below: belowColumn.data
     // The screen's items above the choices (none by default).
     property alias above: aboveColumn.data
-    readonly property real scale: Theme.scaleFor(width, height)
     readonly property alias flickable: scroller
 
     Flickable {

@@ -18,7 +18,6 @@ TQVScreenFrame {
     property Component tileDelegate: defaultTile
     // The skin the default tiles wear (the plain look when null).
     property Component tileSkin: null
-    readonly property real scale: Theme.scaleFor(width, height)
     readonly property int columns: Math.max(2, Math.floor((grid.width + Theme.spacing)
                                                           / (88 * scale + Theme.spacing)))
     readonly property real tileWidth: Math.floor((grid.width - (columns - 1) * Theme.spacing) / columns)

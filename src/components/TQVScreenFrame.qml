@@ -13,11 +13,13 @@ import MyTarsel
 //         ...
 //     }
 //
-// Every screen template derives from this frame.
+// Every screen template derives from this frame, and takes its `scale`.
 TQVViewFrame {
     id: frame
 
     required property TQVView screen
+    // The tablet scale of the frame's size, for the sizes its layout sets.
+    readonly property real scale: Theme.scaleFor(width, height)
 
     view: frame.screen
 }

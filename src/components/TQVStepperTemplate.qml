@@ -10,7 +10,6 @@ TQVScreenFrame {
 
     // The screen's panels, top to bottom.
     default property alias panels: panelColumn.data
-    readonly property real scale: Theme.scaleFor(width, height)
     readonly property alias flickable: scroller
     readonly property alias column: panelColumn
 

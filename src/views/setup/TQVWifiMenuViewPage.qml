@@ -10,8 +10,6 @@ TQVScreenFrame {
     required property TQVWifiMenuView view
     screen: page.view
 
-    readonly property real scale: Theme.scaleFor(width, height)
-
     T.AbstractButton {
         id: changeUrlButton
         objectName: "changeUrlButton"
