@@ -2,6 +2,7 @@
 
 #include "analytics/windowsosstats.h"
 #include "data/model.h"
+#include "data/xmlvalueparsing.h"
 #include "mytarselsettings.h"
 #include "net/mysolvanenetwork.h"
 #include "views/base/screennavigator.h"
@@ -20,7 +21,6 @@
 #include <QUuid>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 Q_LOGGING_CATEGORY(lcAnalytics, "mytarsel.analytics")
@@ -179,7 +179,7 @@ QByteArray AnalyticsTracker::formEncode(const QList<QPair<QString, QString>> &fi
 
 QString AnalyticsTracker::screenResolutionText(const QSizeF &pixels)
 {
-    const auto round = [](qreal value) { return qint64(std::floor(value + 0.5)); };
+    const auto round = [](qreal value) { return qint64(XmlValueParsing::roundHalfUp(value)); };
     return QString::number(round(pixels.width())) + u'x' + QString::number(round(pixels.height()));
 }
 
