@@ -5,15 +5,12 @@
 #include "data/localstore.h"
 #include "data/model.h"
 #include "managers/mysolvanepopupmanager.h"
-#include "net/mysolvanesession.h"
 #include "../components/manualtimer.h"
-#include "qmltestwindow.h"
 #include "standinprocess.h"
 #include "views/schedule/tqvschedulestatusview.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 

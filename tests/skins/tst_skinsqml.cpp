@@ -1,5 +1,6 @@
 #include "data/model.h"
 #include "skins/skintable.h"
+#include "screenlayout.h"
 
 #include <QImage>
 #include <QQmlComponent>
@@ -20,10 +21,7 @@ QQuickItem *child(QObject *root, const QString &name)
     return root->findChild<QQuickItem *>(name);
 }
 
-QPoint centreOf(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
+using ScreenTest::centreOf;
 
 // The opacity an item is drawn at, up to and including `top`.
 qreal drawnOpacity(QQuickItem *item, QQuickItem *top)

@@ -4,11 +4,9 @@
 #include "data/tqvoduconfigdata.h"
 #include "data/tqvsystemdata.h"
 #include "data/tqvsystemstatusdata.h"
-#include "qmltestwindow.h"
 #include "recordfixtures.h"
 #include "screenlayout.h"
 #include "views/base/screennavigator.h"
-#include "viewfixture.h"
 #include "views/base/tqvview.h"
 #include "views/home/tqvfanview.h"
 #include "views/home/tqvmodeview.h"
@@ -21,7 +19,6 @@
 
 #include <QAccessible>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>

@@ -17,16 +17,12 @@
 #include "views/base/tqvview.h"
 
 #include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <ctime>

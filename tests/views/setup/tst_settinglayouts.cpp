@@ -1,5 +1,4 @@
 #include "../viewfixture.h"
-#include "qmltestwindow.h"
 #include "screenlayout.h"
 #include "views/base/screennavigator.h"
 #include "views/setup/tqvaboutview.h"
