@@ -106,17 +106,11 @@ class TestScreenLayouts : public QObject
                                       TQVMenuView::HUMIDITY_VIEW, TQVMenuView::SERVICE_VIEW, TQVMenuView::SOUNDS_VIEW,
                                       TQVMenuView::REMINDERS_VIEW, TQVMenuView::ABOUT_VIEW })
             m_navigator->registerScreen<TQVView>(other, QUrl());
-        m_navigator->setFirstView(HOME);
-        m_navigator->pushView(kind, data.isEmpty() ? ScreenDataPtr() : ScreenData::create(data));
-        m_navigator->flush();
-        return qobject_cast<Screen *>(m_navigator->activeView());
+        return qobject_cast<Screen *>(ScreenTest::openStack(
+                *m_navigator, { HOME, kind }, data.isEmpty() ? ScreenDataPtr() : ScreenData::create(data)));
     }
 
-    QString topKind()
-    {
-        m_navigator->flush();
-        return m_navigator->topKind();
-    }
+    QString topKind() { return ScreenTest::topKind(*m_navigator); }
 
 private slots:
     void initTestCase() { ScreenTest::initTestCase(); }
